@@ -1,0 +1,78 @@
+// The rules window.
+#include "hilferegeln.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextOption>
+
+namespace help {
+
+namespace {
+
+// The ten lines of the rules; the sixth ends with a blank, the ninth is empty.
+const char* const RegelText = "Es werden 12 Kartenpaare verdeckt hingelegt.\n"
+                              "Du musst die Pärchen ermitteln.\n"
+                              "Dazu klickst du eine Karte an,\n"
+                              "anschließend eine zweite.\n"
+                              "Sind beide Karten gleich, bleiben\n"
+                              "sie offen liegen andernfalls werden sie \n"
+                              "wieder verdeckt.\n"
+                              "Trainiere also dein Gedächtnis!!!\n"
+                              "\n"
+                              "Viel Spaß";
+
+QFont PixelFont(const QString& family, int pixels, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TRegelnBox::TRegelnBox(QWidget* parent)
+    : TModalForm(QStringLiteral("Anleitung"), QSize(366, 243), true, parent)
+{
+    setObjectName(QStringLiteral("RegelnBox"));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false));
+
+    MemoTip = new QPlainTextEdit(this);
+    MemoTip->setObjectName(QStringLiteral("MemoTip"));
+    MemoTip->setGeometry(13, 46, 332, 179);
+    MemoTip->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, true));
+    QPalette memoColours = MemoTip->palette();
+    memoColours.setColor(QPalette::Base, QColor(255, 255, 0));
+    memoColours.setColor(QPalette::Text, QColor(0, 0, 255));
+    MemoTip->setPalette(memoColours);
+    MemoTip->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MemoTip->setLineWidth(1);
+    MemoTip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoTip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoTip->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QTextOption centred(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WordWrap);
+    MemoTip->document()->setDefaultTextOption(centred);
+    MemoTip->setPlainText(QString::fromUtf8(RegelText));
+    MemoTip->setReadOnly(true);
+    MemoTip->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    MemoTip->setFocusPolicy(Qt::StrongFocus);
+
+    LabelH = new QLabel(QStringLiteral("Hinweise zum Spiel"), this);
+    LabelH->setObjectName(QStringLiteral("LabelH"));
+    LabelH->move(85, 12);
+    LabelH->setFont(PixelFont(QStringLiteral("Kids"), 16, true));
+    LabelH->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette headingColours = LabelH->palette();
+    headingColours.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    LabelH->setPalette(headingColours);
+    LabelH->setAutoFillBackground(true);
+    LabelH->adjustSize();
+    LabelH->setFocusPolicy(Qt::NoFocus);
+
+    MemoTip->setFocus();
+}
+
+} // namespace help
