@@ -1,0 +1,88 @@
+// Helpers of the packaging tests: running tools, installing into a temporary prefix, reading the desktop entry.
+#include "installation.h"
+
+#include "packaging_config.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTextStream>
+
+namespace packaging {
+
+ProcessResult runProcess(const QString& program, const QStringList& arguments, const QString& workingDir,
+                         int timeoutMs, const QProcessEnvironment& environment) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setProcessEnvironment(environment);
+  if (!workingDir.isEmpty()) process.setWorkingDirectory(workingDir);
+  process.start(program, arguments);
+  ProcessResult result;
+  result.started = process.waitForStarted(10000);
+  if (!result.started) {
+    result.output = program + ": " + process.errorString();
+    return result;
+  }
+  result.finished = process.waitForFinished(timeoutMs);
+  if (!result.finished) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  result.output = QString::fromUtf8(process.readAll());
+  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return result;
+}
+
+Installation::Installation() {
+  if (!dir_.isValid()) {
+    error_ = "cannot create a temporary folder: " + dir_.errorString();
+    return;
+  }
+  prefix_ = dir_.path();
+  const ProcessResult install = runProcess(packaging_config::cmake,
+                                           {"--install", packaging_config::buildDir, "--prefix", prefix_});
+  if (!install.finished || install.exitCode != 0) error_ = "cmake --install failed:\n" + install.output;
+}
+
+QString Installation::relocated(const QString& configuredPath) const {
+  const QString configuredPrefix = QDir::cleanPath(packaging_config::installPrefix);
+  const QString path = QDir::cleanPath(configuredPath);
+  if (path == configuredPrefix) return prefix_;
+  if (!path.startsWith(configuredPrefix + '/')) return {};
+  return prefix_ + path.mid(configuredPrefix.size());
+}
+
+QStringList Installation::files() const {
+  QStringList result;
+  const QDir root(prefix_);
+  QDirIterator it(prefix_, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) result << root.relativeFilePath(it.next());
+  result.sort();
+  return result;
+}
+
+QString Installation::desktopEntryPath() const {
+  return prefix_ + '/' + packaging_config::dataDir + "/applications/" + packaging_config::appId + ".desktop";
+}
+
+QMap<QString, QString> Installation::desktopEntry() const {
+  QMap<QString, QString> keys;
+  QFile file(desktopEntryPath());
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
+  QTextStream in(&file);
+  bool inMainGroup = false;
+  while (!in.atEnd()) {
+    const QString line = in.readLine().trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    if (line.startsWith('[')) {
+      inMainGroup = line == "[Desktop Entry]";
+      continue;
+    }
+    const qsizetype eq = line.indexOf('=');
+    if (inMainGroup && eq > 0) keys.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+  }
+  return keys;
+}
+
+}  // namespace packaging

@@ -1,0 +1,51 @@
+// Helpers of the packaging tests: running tools, installing into a temporary prefix, reading the desktop entry.
+#pragma once
+
+#include <QMap>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace packaging {
+
+struct ProcessResult {
+  bool started = false;
+  bool finished = false;
+  int exitCode = -1;
+  QString output;  // standard output and standard error together
+};
+
+// Runs a program to its end; gives up after timeoutMs and kills it.
+ProcessResult runProcess(const QString& program, const QStringList& arguments,
+                         const QString& workingDir = {}, int timeoutMs = 60000,
+                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// A temporary prefix with `cmake --install <build> --prefix <dir>` done into it.
+// error() is empty when the install succeeded.
+class Installation {
+ public:
+  Installation();
+  const QString& prefix() const { return prefix_; }
+  const QString& error() const { return error_; }
+
+  // Maps a path that the build configured under the install prefix onto this
+  // temporary prefix; empty when the path lies outside the configured prefix.
+  QString relocated(const QString& configuredPath) const;
+
+  // Every installed file (not folder), relative to the prefix, sorted.
+  QStringList files() const;
+
+  QString desktopEntryPath() const;
+  // The keys of the [Desktop Entry] group of the installed desktop entry.
+  QMap<QString, QString> desktopEntry() const;
+
+ private:
+  QTemporaryDir dir_;
+  QString prefix_;
+  QString error_;
+};
+
+}  // namespace packaging
