@@ -1,0 +1,13 @@
+// The program's entry: the application object, the windows, the message loop.
+#include <QApplication>
+#include <QIcon>
+
+#include "programm.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(":/paarfix/paarfix-32.png"));
+    ui::TProgramm programm;
+    return programm.Run();
+}

@@ -1,0 +1,27 @@
+// The program: its four windows, created in a fixed order and destroyed in reverse.
+#pragma once
+
+#include "about.h"
+#include "hilferegeln.h"
+#include "info.h"
+#include "paarfix.h"
+
+namespace ui {
+
+// Creates the main window Paarfix (whose creation runs FormCreate), then InfoBox,
+// Autor and RegelnBox, all three hidden. Members are destroyed in the reverse
+// order: RegelnBox, Autor, InfoBox, Paarfix (whose destruction releases the pictures).
+class TProgramm {
+public:
+    TProgramm();
+
+    // Shows the main window and runs the message loop until the program is told to end.
+    int Run();
+
+    TPaarfix Paarfix;
+    help::TInfoBox InfoBox;
+    help::TAutor Autor;
+    help::TRegelnBox RegelnBox;
+};
+
+} // namespace ui
