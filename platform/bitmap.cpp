@@ -1,10 +1,11 @@
-// Loading a picture object from a Windows bitmap file.
-// (First cut: the checks with fixed messages; hostile headers are refined later.)
+// Loading a picture object from a Windows bitmap file named the way the program names it.
 #include "bitmap.h"
 
 #include <QFile>
-#include <QImageReader>
+#include <QFileInfo>
+#include <algorithm>
 
+#include "bmpdecode.h"
 #include "rtl/cp1252.h"
 #include "rtl/errors.h"
 
@@ -12,12 +13,12 @@ namespace platform {
 
 namespace {
 
+// The program's paths are Windows-1252 text with backslashes; the file system here
+// takes UTF-8 names with slashes.
 QString fileSystemPath(const std::string& path)
 {
     std::string utf8 = rtl::cp1252ToUtf8(path);
-    for (char& ch : utf8)
-        if (ch == '\\')
-            ch = '/';
+    std::replace(utf8.begin(), utf8.end(), '\\', '/');
     return QString::fromStdString(utf8);
 }
 
@@ -25,21 +26,16 @@ QString fileSystemPath(const std::string& path)
 
 void TBitmap::LoadFromFile(const std::string& path)
 {
-    QFile file(fileSystemPath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString name = fileSystemPath(path);
+    QFile file(name);
+    // Opening a folder for reading can succeed here; a folder is no picture file.
+    if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly))
         throw rtl::EFOpenError(rtl::cp1252ToUtf8(path));
-    const QByteArray data = file.readAll();
-    if (data.isEmpty()) {
-        image_ = QImage();
-        return;
-    }
-    if (data.size() < 14)
+    // One byte more than the decoder accepts tells it that the file is too long.
+    const QByteArray data = file.read(MaxBitmapFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
         throw rtl::EReadError();
-    if (!data.startsWith("BM"))
-        throw rtl::EInvalidGraphic();
-    QImage image;
-    if (!image.loadFromData(data, "BMP"))
-        throw rtl::EInvalidGraphic();
+    QImage image = decodeBitmap(data);
     image_ = std::move(image);
 }
 
