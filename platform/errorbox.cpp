@@ -1,11 +1,35 @@
 // The error box and the handler guard.
 #include "errorbox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <cstdio>
+#include <stdexcept>
+
+#include "centredmessagebox.h"
 
 namespace platform {
+
+namespace {
+
+// Shown for a thrown object that is not a std::exception and carries no message.
+constexpr const char* UnknownErrorMessage = "Unbekannter Fehler";
+
+void report(const std::exception& error) noexcept
+{
+    try {
+        // Without a QApplication no box can be built; stderr is all there is.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return;
+        }
+        ShowException(error);
+    } catch (...) {
+        // Nothing more can be reported; the event loop must not see it.
+    }
+}
+
+} // namespace
 
 QString ApplicationTitle()
 {
@@ -17,6 +41,8 @@ QString ApplicationTitle()
 
 QString ErrorBoxText(const QString& message)
 {
+    // Comparing the last UTF-16 unit is enough: a character beyond the BMP ends in
+    // a low surrogate, which comes after "." just as the character itself does.
     if (!message.isEmpty() && message.back() > QChar(u'.'))
         return message + u'.';
     return message;
@@ -24,24 +50,24 @@ QString ErrorBoxText(const QString& message)
 
 void ShowException(const std::exception& error)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(QString::fromUtf8(error.what())),
-                    QMessageBox::Ok);
+    TCentredMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                           ErrorBoxText(QString::fromUtf8(error.what())));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
 
 void guarded(const std::function<void()>& handler) noexcept
 {
     try {
-        handler();
+        if (handler)
+            handler();
     } catch (const std::exception& error) {
-        try {
-            ShowException(error);
-        } catch (...) {
-            // Nothing more can be reported; the event loop must not see it.
-        }
+        report(error);
     } catch (...) {
         try {
-            ShowException(std::runtime_error("Unbekannter Fehler"));
+            report(std::runtime_error(UnknownErrorMessage));
         } catch (...) {
         }
     }

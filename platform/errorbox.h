@@ -8,19 +8,25 @@
 
 namespace platform {
 
-// The application's title: the program file's name without folder and extension,
-// its first letter upper case and every letter after it lower case.
+// The application's title: the program file's name without folder and last
+// extension, its first letter upper case and every letter after it lower case
+// ("dialog_tests" gives "Dialog_tests").
 QString ApplicationTitle();
 
 // The error box's text for a message: a full stop is appended when the last
-// character sorts after "." (so "Geschafft!" and "Ende." get none).
+// character comes after "." in character order, so a message ending in a letter,
+// a digit or ")" gets one, and one ending in "." or "!" does not.
 QString ErrorBoxText(const QString& message);
 
-// Shows the modal error box (stop icon, one OK button, caption ApplicationTitle()).
+// Shows the modal error box: caption ApplicationTitle(), stop icon, one OK
+// button (Enter, Esc and the close box all close it), the text
+// ErrorBoxText(error.what()), where what() is UTF-8. Centred on the screen;
+// returns when the box is closed.
 void ShowException(const std::exception& error);
 
 // Runs handler. An exception escaping it ends the handler, is shown in the error
-// box, and goes no further; the caller carries on.
+// box, and goes no further: guarded returns normally and the caller carries on.
+// Nothing escapes guarded, not even a failure to show the box.
 void guarded(const std::function<void()>& handler) noexcept;
 
 } // namespace platform
