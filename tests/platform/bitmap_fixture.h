@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bitmap.h"
+#include "bmp_outcomes.h"
 #include "rtl/errors.h"
 
 namespace bmptest {
@@ -37,10 +38,6 @@ inline bool matches(const std::string& actual, const std::string& expected)
         return actual.compare(0, expected.size() - 1, expected, 0, expected.size() - 1) == 0;
     return actual == expected;
 }
-
-inline const std::string ReadError = "EReadError: Stream-Lesefehler";
-inline const std::string InvalidGraphic = "EInvalidGraphic: Bitmap ist ungültig";
-inline const std::string AnyInvalidGraphic = "EInvalidGraphic: *";
 
 // Each test runs in a fresh empty working folder, so that the relative paths the
 // program builds ("./Bilder/...", with backslashes) resolve inside it.
