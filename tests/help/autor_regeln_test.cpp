@@ -1,0 +1,189 @@
+// The author window's picture with its tooltip, and the rules window's heading
+// and read-only, centred text.
+#include "about.h"
+#include "hilferegeln.h"
+#include "responder.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolTip>
+#include <QWindow>
+
+namespace {
+
+TEST(Autor, ShowsTheCompiledInPictureAtItsNaturalSize)
+{
+    const QImage resource(QStringLiteral(":/paarfix/autor.bmp"));
+    ASSERT_FALSE(resource.isNull()) << "the picture is not compiled in";
+    EXPECT_EQ(resource.size(), QSize(150, 156));
+
+    help::TAutor autor;
+    auto* bild = autor.findChild<QLabel*>(QStringLiteral("AutorBild"));
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->geometry(), QRect(16, 16, 150, 156));
+    EXPECT_EQ(bild->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(bild->toolTip(), QStringLiteral("Altmeister"));
+
+    const QImage drawn = autor.grab(bild->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn, resource.convertToFormat(QImage::Format_RGB32)) << "drawn unscaled, pixel for pixel";
+}
+
+TEST(Autor, PointerOnThePictureShowsItsTooltipAndAClickDoesNothing)
+{
+    help::TAutor autor;
+    auto* bild = autor.findChild<QLabel*>(QStringLiteral("AutorBild"));
+    bool openAfterClick = false;
+    QWidget* modalAfterClick = nullptr;
+    WhenModal(&autor, [&] {
+        QTest::mouseMove(autor.windowHandle(), QPoint(3, 3));
+        QTest::mouseMove(autor.windowHandle(), bild->geometry().center());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("Altmeister"));
+
+        QTest::mouseClick(bild, Qt::LeftButton, {}, bild->rect().center());
+        openAfterClick = autor.isVisible();
+        modalAfterClick = QApplication::activeModalWidget();
+        QToolTip::hideText();
+        autor.close();
+    });
+    autor.ShowModal();
+    EXPECT_TRUE(openAfterClick);
+    EXPECT_EQ(modalAfterClick, &autor);
+}
+
+class RegelnBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        memo = regeln.findChild<QPlainTextEdit*>(QStringLiteral("MemoTip"));
+        heading = regeln.findChild<QLabel*>(QStringLiteral("LabelH"));
+        ASSERT_NE(memo, nullptr);
+        ASSERT_NE(heading, nullptr);
+    }
+
+    help::TRegelnBox regeln;
+    QPlainTextEdit* memo = nullptr;
+    QLabel* heading = nullptr;
+};
+
+TEST_F(RegelnBoxTest, TheTextIsExactlyTheTenLines)
+{
+    const QStringList lines = {
+        QStringLiteral("Es werden 12 Kartenpaare verdeckt hingelegt."),
+        QStringLiteral("Du musst die Pärchen ermitteln."),
+        QStringLiteral("Dazu klickst du eine Karte an,"),
+        QStringLiteral("anschließend eine zweite."),
+        QStringLiteral("Sind beide Karten gleich, bleiben"),
+        QStringLiteral("sie offen liegen andernfalls werden sie "),
+        QStringLiteral("wieder verdeckt."),
+        QStringLiteral("Trainiere also dein Gedächtnis!!!"),
+        QString(),
+        QStringLiteral("Viel Spaß"),
+    };
+    ASSERT_EQ(memo->document()->blockCount(), lines.size());
+    QTextBlock block = memo->document()->firstBlock();
+    for (const QString& line : lines) {
+        EXPECT_EQ(block.text(), line);
+        block = block.next();
+    }
+}
+
+TEST_F(RegelnBoxTest, HeadingAndTextBoxLookAsLaidOut)
+{
+    EXPECT_EQ(heading->text(), QStringLiteral("Hinweise zum Spiel"));
+    EXPECT_EQ(heading->pos(), QPoint(85, 12));
+    EXPECT_EQ(heading->size(), heading->sizeHint()) << "the heading fits its box to its text";
+    EXPECT_EQ(heading->font().family(), QStringLiteral("Kids"));
+    EXPECT_EQ(heading->font().pixelSize(), 16);
+    EXPECT_TRUE(heading->font().bold());
+    EXPECT_EQ(heading->focusPolicy(), Qt::NoFocus);
+
+    EXPECT_EQ(memo->geometry(), QRect(13, 46, 332, 179));
+    EXPECT_EQ(memo->font().pixelSize(), 15);
+    EXPECT_TRUE(memo->font().bold());
+    EXPECT_EQ(memo->frameShadow(), QFrame::Sunken);
+
+    // Heading: red ink on an opaque green ground. Text box: blue ink on yellow.
+    const QImage h = heading->grab().toImage();
+    EXPECT_EQ(h.pixelColor(0, 0), QColor(0, 128, 0));
+    bool red = false;
+    for (int y = 0; y < h.height() && !red; ++y)
+        for (int x = 0; x < h.width() && !red; ++x)
+            red = h.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_TRUE(red);
+
+    regeln.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&regeln));
+    EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+    const QImage m = memo->viewport()->grab().toImage();
+    EXPECT_EQ(m.pixelColor(2, m.height() - 3), QColor(255, 255, 0));
+
+    // Every line is centred: the ink of each of the first two lines of text
+    // leaves equal margins left and right, the shorter second one wider margins.
+    const QColor blue(0, 0, 255);
+    auto rowHasInk = [&](int y) {
+        for (int x = 0; x < m.width(); ++x)
+            if (m.pixelColor(x, y) == blue)
+                return true;
+        return false;
+    };
+    struct Band {
+        int left, right;
+    };
+    std::vector<Band> bands;
+    for (int y = 0; y < m.height() && bands.size() < 2;) {
+        if (!rowHasInk(y)) {
+            ++y;
+            continue;
+        }
+        Band band{m.width(), -1};
+        for (; y < m.height() && rowHasInk(y); ++y)
+            for (int x = 0; x < m.width(); ++x)
+                if (m.pixelColor(x, y) == blue) {
+                    band.left = std::min(band.left, x);
+                    band.right = std::max(band.right, x);
+                }
+        bands.push_back(band);
+    }
+    ASSERT_EQ(bands.size(), 2u) << "no blue text drawn";
+    for (const Band& band : bands)
+        EXPECT_LE(std::abs(band.left - (m.width() - 1 - band.right)), 4);
+    EXPECT_GT(bands[1].left, bands[0].left + 10);
+}
+
+TEST_F(RegelnBoxTest, TextCanBeSelectedButTypingChangesNothing)
+{
+    const QString text = memo->toPlainText();
+    QWidget* focused = nullptr;
+    QWidget* focusAfterTab = nullptr;
+    bool selected = false;
+    WhenModal(&regeln, [&] {
+        focused = regeln.focusWidget();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        focusAfterTab = regeln.focusWidget();
+
+        QTest::keyClicks(memo, QStringLiteral("abc"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        selected = memo->textCursor().selectedText().size() > 100;
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QStringLiteral("eingefügt"));
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        regeln.close();
+    });
+    regeln.ShowModal();
+
+    EXPECT_EQ(focused, memo);
+    EXPECT_EQ(focusAfterTab, memo) << "the text box is the only control that takes the focus";
+    EXPECT_TRUE(selected);
+    EXPECT_EQ(memo->toPlainText(), text);
+}
+
+} // namespace
