@@ -7,7 +7,6 @@
 #include <QPointer>
 
 class QLabel;
-class QWidget;
 
 namespace help {
 
