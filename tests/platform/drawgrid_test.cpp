@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "drawgrid.h"
+#include "modal_responder.h"
+#include "rtl/errors.h"
 
 namespace {
 
@@ -325,6 +327,32 @@ TEST_F(GridTest, CellSizeSettersMarkTheWholeGridEvenWhenTheValueStays)
     grid->setDefaultRowHeight(96);
     ASSERT_TRUE(QTest::qWaitFor([&] { return drawn.size() >= 24u; }));
     EXPECT_EQ(drawn.size(), 24u);
+}
+
+TEST_F(GridTest, AnErrorInAHandlerEndsItInTheErrorBoxAndTheGridGoesOn)
+{
+    grid->OnMouseDown = [](Qt::MouseButton, platform::TShiftState, int, int) { throw rtl::ERangeError(); };
+    testsupport::ModalResponder responder;
+    responder.closeBox();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, cell(2, 1));
+    ASSERT_TRUE(responder.waitUntilDone());
+    EXPECT_EQ(responder.boxes()[0].text, QString::fromUtf8("Fehler bei Bereichsprüfung."));
+    EXPECT_EQ(current(), (TGridCoord{2, 1}));
+
+    // A failing cell ends the painting there; the box comes once the painting is over.
+    grid->OnDrawCell = [this](int col, int row, const QRect& rect, platform::TGridDrawState, QPainter&) {
+        drawn.push_back({col, row, rect});
+        if (col == 2 && row == 1)
+            throw rtl::EIntOverflow();
+    };
+    testsupport::ModalResponder second;
+    second.closeBox();
+    drawn.clear();
+    grid->Repaint();
+    ASSERT_TRUE(second.waitUntilDone());
+    EXPECT_EQ(second.boxes()[0].text, QString::fromUtf8("Integerüberlauf."));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.size(), 9u);  // row 0, then row 1 up to column 2
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "modal_responder.h"
 #include "rtl/errors.h"
 #include "timer.h"
 
@@ -139,18 +140,11 @@ TEST_F(TimerTest, AnErrorInTheHandlerIsShownInTheErrorBoxAndGoesNoFurther)
         timer.setEnabled(false);
         throw rtl::ERangeError();
     };
-    QString shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    closer.start(20);
+    testsupport::ModalResponder responder;
+    responder.closeBox();
     timer.setEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
-    EXPECT_EQ(shown, QString::fromUtf8("Fehler bei Bereichsprüfung."));
+    ASSERT_TRUE(responder.waitUntilDone());
+    EXPECT_EQ(responder.boxes()[0].text, QString::fromUtf8("Fehler bei Bereichsprüfung."));
     EXPECT_EQ(ticks, 1);
 }
 
