@@ -1,0 +1,207 @@
+// The committed pictures: the 52 card files of the four sets, the program icons and the author picture.
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "bildsatz.h"
+#include "bitmap.h"
+#include "rtl/cp1252.h"
+
+namespace {
+
+// The pictures are looked up relative to the working folder, as the program does;
+// the suite runs from the project root whatever folder it was started in.
+class PicturesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(QStringLiteral(PAARFIX_SOURCE_DIR)));
+    }
+    static void TearDownTestSuite() { QDir::setCurrent(previous_); }
+
+private:
+    static inline QString previous_;
+};
+
+// The file system name of a program path: UTF-8 with slashes, as the loader opens it.
+std::string onDisk(const std::string& programPath)
+{
+    std::string path = rtl::cp1252ToUtf8(programPath);
+    for (char& ch : path)
+        if (ch == '\\')
+            ch = '/';
+    return path;
+}
+
+struct BmpHeader {
+    bool read = false;
+    std::uint32_t infoSize = 0;
+    std::int32_t width = 0, height = 0;
+    std::uint16_t planes = 0, bitCount = 0;
+    std::uint32_t compression = 0;
+};
+
+BmpHeader readHeader(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 54> b{};
+    if (!in.read(reinterpret_cast<char*>(b.data()), b.size()) || b[0] != 'B' || b[1] != 'M')
+        return {};
+    auto u16 = [&b](int at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); };
+    auto u32 = [&u16](int at) { return static_cast<std::uint32_t>(u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16); };
+    return {true, u32(14), static_cast<std::int32_t>(u32(18)), static_cast<std::int32_t>(u32(22)), u16(26), u16(28), u32(30)};
+}
+
+void expect24BitBmp(const std::string& path, int w, int h)
+{
+    const BmpHeader head = readHeader(path);
+    ASSERT_TRUE(head.read) << path << " is not a BMP file";
+    EXPECT_EQ(head.infoSize, 40u) << path;
+    EXPECT_EQ(head.width, w) << path;
+    EXPECT_EQ(head.height, h) << path;
+    EXPECT_EQ(head.planes, 1) << path;
+    EXPECT_EQ(head.bitCount, 24) << path;
+    EXPECT_EQ(head.compression, 0u) << path;
+}
+
+// The share of pixels in which two images of one size differ clearly in some channel.
+double differingShare(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            if (std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48
+                || std::abs(qBlue(p) - qBlue(q)) > 48)
+                ++differing;
+        }
+    return static_cast<double>(differing) / (x.width() * x.height());
+}
+
+class SetPicturesTest : public PicturesTest, public ::testing::WithParamInterface<const view::TBildSatz*> {};
+
+TEST_P(SetPicturesTest, EveryFileLoadsAt24BitsInTheCellSize)
+{
+    const view::TBildSatz& satz = *GetParam();
+    for (int n = 0; n < view::Bildzahl; ++n) {
+        const std::string path = view::Pfad(satz, n);
+        SCOPED_TRACE(onDisk(path));
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(onDisk(path))));
+        expect24BitBmp(onDisk(path), satz.cellWidth, satz.cellHeight);
+        platform::TBitmap bild;
+        ASSERT_NO_THROW(bild.LoadFromFile(path));
+        EXPECT_EQ(bild.Width(), satz.cellWidth);
+        EXPECT_EQ(bild.Height(), satz.cellHeight);
+    }
+}
+
+TEST_P(SetPicturesTest, TheThirteenPicturesAreClearlyDifferent)
+{
+    const view::TBildSatz& satz = *GetParam();
+    std::vector<platform::TBitmap> bilder(view::Bildzahl);
+    for (int n = 0; n < view::Bildzahl; ++n)
+        ASSERT_NO_THROW(bilder[static_cast<std::size_t>(n)].LoadFromFile(view::Pfad(satz, n)));
+    // Even two neighbouring pip cards differ in a whole pip, about 1.5% of the card.
+    for (std::size_t i = 0; i < bilder.size(); ++i)
+        for (std::size_t j = i + 1; j < bilder.size(); ++j)
+            EXPECT_GE(differingShare(bilder[i].Image(), bilder[j].Image()), 0.01)
+                << satz.names[i] << " and " << satz.names[j] << " look alike";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSets, SetPicturesTest, ::testing::ValuesIn(view::BildSaetze),
+                         [](const auto& info) { return std::string(info.param->caption).substr(1); });
+
+constexpr std::array<QRgb, 16> Vga{0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
+                                   0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
+                                   0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+
+TEST_F(PicturesTest, SmallIconHasSixteenVgaColoursOnATransparentGround)
+{
+    const QImage icon = QImage(QStringLiteral("resources/paarfix-32.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(icon.isNull());
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    int transparent = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = icon.pixel(x, y);
+            if (qAlpha(p) == 0) {
+                ++transparent;
+                continue;
+            }
+            ASSERT_EQ(qAlpha(p), 255) << "half-transparent pixel at " << x << "," << y;
+            EXPECT_NE(std::find(Vga.begin(), Vga.end(), p), Vga.end()) << std::hex << p << " is no VGA colour";
+            colours.insert(p);
+        }
+    EXPECT_LE(colours.size(), 16);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0);
+    EXPECT_GE(transparent, 32 * 32 / 5);
+}
+
+// The colour that covers most opaque pixels of one 16 × 16 quarter of the small icon.
+QRgb mainColour(const QImage& icon, int left, int top, QSet<QRgb>* all = nullptr)
+{
+    QHash<QRgb, int> count;
+    for (int y = top; y < top + 16; ++y)
+        for (int x = left; x < left + 16; ++x)
+            if (qAlpha(icon.pixel(x, y)) == 255)
+                ++count[icon.pixel(x, y)];
+    QRgb best = 0;
+    for (auto it = count.begin(); it != count.end(); ++it) {
+        if (all)
+            all->insert(it.key());
+        if (it.value() > count.value(best))
+            best = it.key();
+    }
+    return best;
+}
+
+TEST_F(PicturesTest, SmallIconShowsSpadeWithEyesAndThreeHearts)
+{
+    const QImage icon = QImage(QStringLiteral("resources/paarfix-32.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    QSet<QRgb> spade;
+    EXPECT_EQ(mainColour(icon, 0, 0, &spade), 0xFF000000u);
+    EXPECT_TRUE(spade.contains(0xFFFFFF00u)) << "the spade has no yellow eyes";
+    EXPECT_EQ(mainColour(icon, 16, 0), 0xFFFF0000u);
+    EXPECT_EQ(mainColour(icon, 0, 16), 0xFF800000u);
+    EXPECT_EQ(mainColour(icon, 16, 16), 0xFF800080u);
+}
+
+TEST_F(PicturesTest, DesktopIconsHaveTheirSizeAndATransparentGround)
+{
+    for (int size : {48, 64, 128, 256}) {
+        const QString path = QStringLiteral("resources/icons/paarfix-%1.png").arg(size);
+        SCOPED_TRACE(path.toStdString());
+        const QImage icon = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size * 3 / 4, size / 4)), 255) << "no heart at the top right";
+    }
+}
+
+TEST_F(PicturesTest, AuthorPictureIs150By156At24Bits)
+{
+    expect24BitBmp("resources/autor.bmp", 150, 156);
+    platform::TBitmap bild;
+    ASSERT_NO_THROW(bild.LoadFromFile("resources\\autor.bmp"));
+    EXPECT_EQ(bild.Width(), 150);
+    EXPECT_EQ(bild.Height(), 156);
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+// Writing an image as an uncompressed 24-bit Windows bitmap file.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace bildgen {
+
+// Writes image (any format; alpha is dropped) to path as a BMP with a
+// BITMAPINFOHEADER, one plane, 24 bits per pixel, rows bottom-up and padded to
+// four bytes. Throws std::runtime_error when the file cannot be written.
+void schreibeBmp24(const QImage& image, const QString& path);
+
+} // namespace bildgen

@@ -1,0 +1,54 @@
+// Drawing helpers shared by the picture sets: canvases, suit shapes, emoji glyphs and captions.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+
+namespace bildgen {
+
+// A size w × h canvas with an alpha channel, filled with fill.
+QImage leinwand(int w, int h, const QColor& fill);
+
+// A painter on image with antialiasing and smooth scaling switched on.
+void richte(QPainter& p);
+
+// Throws std::runtime_error unless the colour emoji font and DejaVu Sans are
+// installed: a silent fallback font would change the pictures.
+void pruefeSchriften();
+
+// Draws one emoji (a string of code points) as large as fits into box, centred,
+// keeping its proportions. mirrored flips it left to right.
+void emoji(QPainter& p, const QRectF& box, const QString& zeichen, bool mirrored = false);
+
+// A heart or spade filling box, point down (heart) or up (spade).
+QPainterPath herzPfad(const QRectF& box);
+QPainterPath pikPfad(const QRectF& box);
+
+// A rounded rectangle outline of the whole w × h canvas, inset by half the pen.
+void rahmen(QPainter& p, int w, int h, const QColor& farbe, qreal breite, qreal radius);
+
+// Text centred in box (or aligned by flags) in DejaVu Sans at pixel size px.
+void schrift(QPainter& p, const QRectF& box, const QString& text, const QColor& farbe, qreal px,
+             bool bold = true, int flags = Qt::AlignCenter, bool condensed = false);
+
+// a blended towards b by t (0 gives a, 1 gives b).
+QColor mische(const QColor& a, const QColor& b, qreal t);
+
+// A fixed-seed generator so that every run draws the same stars and dots.
+class Zufall {
+public:
+    explicit Zufall(std::uint32_t seed) : state_(seed) {}
+    // A number in [0, 1).
+    double naechste();
+    double zwischen(double lo, double hi) { return lo + (hi - lo) * naechste(); }
+
+private:
+    std::uint32_t state_;
+};
+
+} // namespace bildgen

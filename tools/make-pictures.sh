@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds bildgen and redraws every picture of the game from the project root:
+# Bilder/*/*.bmp, resources/paarfix-32.png, resources/icons/paarfix-*.png and
+# resources/autor.bmp. Extra arguments go to bildgen, e.g. --sheet /tmp/sheet.png --zoom 2.
+# Needs the fonts fonts-noto-color-emoji and fonts-dejavu-core.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="${PAARFIX_BUILD_DIR:-$top/build}"
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target bildgen -j "$(nproc)"
+cd "$top"
+exec "$build/tools/bildgen" --root "$top" "$@"
