@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the full build with warnings as errors,
-# and the game core alone without Qt.
+# the game core alone without Qt, and a minute of fuzzing the picture decoder.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -18,3 +18,6 @@ cmake -S "$top" -B "$top/build-core" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX
   -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
 cmake --build "$top/build-core" -j "$jobs"
 ctest --test-dir "$top/build-core" --output-on-failure -j "$jobs"
+
+echo "== picture decoder fuzzing"
+bash "$top/scripts/fuzz.sh" 60
