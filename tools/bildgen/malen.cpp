@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QHash>
+#include <QRadialGradient>
 #include <cmath>
 #include <stdexcept>
 
@@ -148,6 +149,40 @@ void schrift(QPainter& p, const QRectF& box, const QString& text, const QColor& 
     p.setPen(farbe);
     p.drawText(box, flags, text);
     p.restore();
+}
+
+QLinearGradient senkrecht(qreal y0, qreal y1, const QColor& a, const QColor& b)
+{
+    QLinearGradient g(QPointF(0, y0), QPointF(0, y1));
+    g.setColorAt(0, a);
+    g.setColorAt(1, b);
+    return g;
+}
+
+QLinearGradient waagrecht(qreal x0, qreal x1, const QColor& a, const QColor& b)
+{
+    QLinearGradient g(QPointF(x0, 0), QPointF(x1, 0));
+    g.setColorAt(0, a);
+    g.setColorAt(1, b);
+    return g;
+}
+
+void kasten(QPainter& p, const QRectF& r, qreal radius, const QBrush& fill, const QColor& rand, qreal stift)
+{
+    p.setPen(rand.isValid() ? QPen(rand, stift) : QPen(Qt::NoPen));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, radius, radius);
+}
+
+void led(QPainter& p, const QPointF& c, const QColor& farbe, qreal r)
+{
+    QRadialGradient g(c, r * 2.2);
+    g.setColorAt(0, farbe.lighter(160));
+    g.setColorAt(0.45, farbe);
+    g.setColorAt(1, QColor(farbe.red(), farbe.green(), farbe.blue(), 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(c, r * 2.2, r * 2.2);
 }
 
 QColor mische(const QColor& a, const QColor& b, qreal t)

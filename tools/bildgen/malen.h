@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -35,6 +36,16 @@ void rahmen(QPainter& p, int w, int h, const QColor& farbe, qreal breite, qreal 
 // Text centred in box (or aligned by flags) in DejaVu Sans at pixel size px.
 void schrift(QPainter& p, const QRectF& box, const QString& text, const QColor& farbe, qreal px,
              bool bold = true, int flags = Qt::AlignCenter, bool condensed = false);
+
+// Linear gradients from a to b, top to bottom between y0 and y1, or left to right between x0 and x1.
+QLinearGradient senkrecht(qreal y0, qreal y1, const QColor& a, const QColor& b);
+QLinearGradient waagrecht(qreal x0, qreal x1, const QColor& a, const QColor& b);
+
+// A rounded rectangle filled with fill and outlined in rand (no outline when rand is invalid).
+void kasten(QPainter& p, const QRectF& r, qreal radius, const QBrush& fill, const QColor& rand, qreal stift = 0.8);
+
+// A small glowing lamp of radius r at c.
+void led(QPainter& p, const QPointF& c, const QColor& farbe, qreal r = 1.3);
 
 // a blended towards b by t (0 gives a, 1 gives b).
 QColor mische(const QColor& a, const QColor& b, qreal t);
