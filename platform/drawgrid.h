@@ -50,6 +50,9 @@ struct TShiftState {
 // the frame; cell rectangles, press positions and MouseToCell use its coordinates.
 // The grid never scrolls. Drawing and presses reach the owner through OnDrawCell
 // and OnMouseDown; an error they throw ends the event and shows the error box.
+// An enabled grid takes the keyboard focus by Tab and by any press inside the
+// client area; a press on the frame does nothing. A disabled grid takes no press
+// and no focus, and is painted as an enabled one.
 class TDrawGrid : public QWidget {
     Q_OBJECT
 
@@ -66,7 +69,13 @@ public:
 
     explicit TDrawGrid(QWidget* parent = nullptr);
 
+    // Tells whether OnDrawCell will cover the whole cell with opaque pixels; such a
+    // cell is not filled first, since its fill would be painted over anyway. Must
+    // not throw. Without it every cell is filled.
+    using CellOpaqueHandler = std::function<bool(int col, int row)>;
+
     DrawCellHandler OnDrawCell;
+    CellOpaqueHandler OnCellOpaque;
     MouseDownHandler OnMouseDown;
 
     int ColCount() const { return colCount_; }

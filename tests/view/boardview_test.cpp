@@ -89,6 +89,28 @@ TEST_F(BoardViewTest, EachCellShowsThePictureOfItsCardAtItsCorner)
     }
 }
 
+TEST_F(BoardViewTest, WithNinetyPixelCellsThePicturesLie92PixelsApart)
+{
+    for (int n = 0; n < view::Bildzahl; ++n)
+        bilder[n] = testbild::bitmap(dir.path(), 90, 90, testbild::colour(3, n));
+    tisch().setDefaultColWidth(90);
+    tisch().setDefaultRowHeight(90);
+    tisch().setHeight(372);
+    tisch().setWidth(556);
+    karten(5, 3).Verdeckt = false;
+    const QImage image = tisch().grab().toImage();
+    for (int r = 0; r < game::Zeilen; ++r) {
+        for (int c = 0; c < game::Spalten; ++c) {
+            const game::TKarte& k = karten(c, r);
+            const QColor expected = testbild::colour(3, k.Verdeckt ? 0 : k.Bild);
+            EXPECT_EQ(image.pixelColor(at(c * 92, r * 92)), expected) << c << "," << r;
+            EXPECT_EQ(image.pixelColor(at(c * 92 + 89, r * 92 + 89)), expected) << c << "," << r;
+            EXPECT_EQ(image.pixelColor(at(c * 92 + 90, r * 92 + 10)), QColor(192, 192, 192));
+            EXPECT_EQ(image.pixelColor(at(c * 92 + 10, r * 92 + 91)), QColor(192, 192, 192));
+        }
+    }
+}
+
 TEST_F(BoardViewTest, AFaceUpCardWithPictureZeroShowsTheBack)
 {
     karten(2, 1) = {0, false};
