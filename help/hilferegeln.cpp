@@ -55,6 +55,10 @@ TRegelnBox::TRegelnBox(QWidget* parent)
     QTextOption centred(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WordWrap);
     MemoTip->document()->setDefaultTextOption(centred);
+    // The edit control this layout was made for keeps only a pixel or two between
+    // frame and text; Qt's wider default margin would wrap the first line and push
+    // the last below the box, which has no scroll bar.
+    MemoTip->document()->setDocumentMargin(0);
     MemoTip->setPlainText(QString::fromUtf8(RegelText));
     MemoTip->setReadOnly(true);
     MemoTip->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -7,9 +7,9 @@ packages=(
   g++ cmake make pkgconf git
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth time
   desktop-file-utils appstream dpkg-dev
 )
 

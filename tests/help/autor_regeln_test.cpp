@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QWindow>
 
@@ -90,6 +91,23 @@ TEST_F(RegelnBoxTest, TheTextIsExactlyTheTenLines)
         EXPECT_EQ(block.text(), line);
         block = block.next();
     }
+}
+
+TEST_F(RegelnBoxTest, EveryLineIsInViewWithoutScrolling)
+{
+    // The box has no scroll bars, so a line whose letters stood below its bottom edge
+    // could never be read; each of the ten must be one line whose baseline is in view.
+    regeln.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&regeln));
+    const QRect viewport = memo->viewport()->rect();
+    const int ascent = QFontMetrics(memo->font()).ascent();
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QRect line = memo->cursorRect(QTextCursor(block));
+        EXPECT_EQ(block.layout()->lineCount(), 1) << "line " << block.blockNumber() + 1 << " wraps";
+        EXPECT_GE(line.top(), viewport.top()) << "line " << block.blockNumber() + 1;
+        EXPECT_LE(line.top() + ascent, viewport.bottom() + 1) << "line " << block.blockNumber() + 1;
+    }
+    regeln.hide();
 }
 
 TEST_F(RegelnBoxTest, HeadingAndTextBoxLookAsLaidOut)
