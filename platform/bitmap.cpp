@@ -28,8 +28,9 @@ void TBitmap::LoadFromFile(const std::string& path)
 {
     const QString name = fileSystemPath(path);
     QFile file(name);
-    // Opening a folder for reading can succeed here; a folder is no picture file.
-    if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly))
+    // Opening a folder for reading can succeed here, and opening a pipe waits for a
+    // writer: only a regular file (or a link to one) is a picture file.
+    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
         throw rtl::EFOpenError(rtl::cp1252ToUtf8(path));
     // One byte more than the decoder accepts tells it that the file is too long.
     const QByteArray data = file.read(MaxBitmapFileBytes + 1);

@@ -1,6 +1,7 @@
 // The picture loader's fixed outcomes: paths as the program builds them, the open,
 // read and format errors with their messages, and the image kept by a failed load.
 #include <QFile>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "bitmap_fixture.h"
@@ -132,6 +133,7 @@ TEST_F(LoaderTest, OpenFailuresNameThePathAsBuilt)
     write("good.bmp", goodFile());
     write("Bilder/Tiere/Hund.bmp", goodFile());
     QDir().mkpath("Bilder/Urlaub/Auto.bmp");
+    ASSERT_EQ(mkfifo("Bilder/Urlaub/Boot.bmp", 0644), 0);
     const struct {
         const char* name;
         std::string path;
@@ -145,6 +147,8 @@ TEST_F(LoaderTest, OpenFailuresNameThePathAsBuilt)
          "EFOpenError: Datei .\\Bilder\\SpielKarten\\Deckblatt.bmp kann nicht geöffnet werden"},
         {"folder in place of the file", ".\\Bilder\\Urlaub\\Auto.bmp",
          "EFOpenError: Datei .\\Bilder\\Urlaub\\Auto.bmp kann nicht geöffnet werden"},
+        {"pipe in place of the file", ".\\Bilder\\Urlaub\\Boot.bmp",
+         "EFOpenError: Datei .\\Bilder\\Urlaub\\Boot.bmp kann nicht geöffnet werden"},
         {"file used as a folder", ".\\Bilder\\Tiere\\Hund.bmp\\x.bmp",
          "EFOpenError: Datei .\\Bilder\\Tiere\\Hund.bmp\\x.bmp kann nicht geöffnet werden"},
     };
