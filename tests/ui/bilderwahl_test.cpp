@@ -1,0 +1,95 @@
+// The menu "&Bilderwahl" in the real window: the bullet, the sizes of the board
+// and the window, the pictures shown, and the game left alone.
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "ui_fixture.h"
+
+namespace {
+
+using uitest::ProgramTest;
+
+QAction* checkedEntry(ui::TPaarfix& w)
+{
+    QAction* checked = nullptr;
+    for (QAction* a : w.Bilderwahl->actions())
+        if (a->isChecked()) {
+            EXPECT_EQ(checked, nullptr) << "two entries carry the bullet";
+            checked = a;
+        }
+    return checked;
+}
+
+TEST_F(ProgramTest, EachSetEntryMovesTheBulletAndFitsBoardAndWindowWidth)
+{
+    struct Case {
+        QAction* ui::TPaarfix::*entry;
+        int set;
+        int windowWidth;
+        QSize tisch;
+    };
+    // Spielkarten first: already in use, it still narrows the window from 463 to 462.
+    const Case cases[] = {
+        {&ui::TPaarfix::Spielkarten, uitest::SpielkartenSet, 462, {442, 396}},
+        {&ui::TPaarfix::Computer, uitest::ComputerSet, 576, {556, 372}},
+        {&ui::TPaarfix::Tiere, uitest::TiereSet, 462, {442, 396}},
+        {&ui::TPaarfix::Tiere, uitest::TiereSet, 462, {442, 396}},
+        {&ui::TPaarfix::Urlaub, uitest::UrlaubSet, 462, {442, 396}},
+        {&ui::TPaarfix::Computer, uitest::ComputerSet, 576, {556, 372}},
+    };
+    const int height = w().frameGeometry().height();
+    const QList<QRect> fields{w().LabeledEditV->geometry(), w().LabeledEditF->geometry(),
+                              w().LabeledEditT->geometry()};
+    const QList<QRect> labels{w().LabeledEditV->EditLabel()->geometry(), w().LabeledEditF->EditLabel()->geometry(),
+                              w().LabeledEditT->EditLabel()->geometry()};
+
+    for (const Case& c : cases) {
+        QAction* entry = w().*(c.entry);
+        SCOPED_TRACE(entry->text().toStdString());
+        entry->trigger();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(checkedEntry(w()), entry);
+        EXPECT_EQ(w().frameGeometry().width(), c.windowWidth);
+        EXPECT_EQ(w().Client()->width(), w().width()) << "the green ground spans the window inside its frame";
+        EXPECT_EQ(w().frameGeometry().height(), height) << "the height never changes";
+        EXPECT_EQ(w().Tisch().geometry(), QRect(QPoint(8, 8), c.tisch));
+        EXPECT_EQ((QList<QRect>{w().LabeledEditV->geometry(), w().LabeledEditF->geometry(),
+                                w().LabeledEditT->geometry()}),
+                  fields);
+        EXPECT_EQ((QList<QRect>{w().LabeledEditV->EditLabel()->geometry(), w().LabeledEditF->EditLabel()->geometry(),
+                                w().LabeledEditT->EditLabel()->geometry()}),
+                  labels);
+
+        // The board shows the set's card backs, read from its folder.
+        const view::TBildSatz& satz = *view::BildSaetze[static_cast<std::size_t>(c.set)];
+        const QImage back = uitest::picture(c.set, 0, satz.cellWidth, satz.cellHeight);
+        const QImage screen = uitest::onScreen(w());
+        for (int r = 0; r < game::Zeilen; ++r)
+            for (int col = 0; col < game::Spalten; ++col)
+                EXPECT_TRUE(uitest::shows(screen, uitest::cellOrigin(w(), col, r), back)) << col << "," << r;
+        const QImage ground = w().Client()->grab().toImage();
+        EXPECT_EQ(ground.width(), w().width());
+        EXPECT_EQ(ground.pixelColor(ground.width() - 3, 200), QColor(0, 128, 0));
+    }
+}
+
+TEST_F(ProgramTest, ASetChangeInTheMiddleOfATurnKeepsTheTurn)
+{
+    uitest::dealAndStart(w());
+    const auto p = uitest::pairs(w());
+    uitest::click(w(), p[5].first);
+    const uitest::Snapshot before(w());
+
+    w().Computer->trigger();
+    EXPECT_TRUE(before == uitest::Snapshot(w())) << "cards, turn, counters and enabled flags stay";
+    const QImage face = uitest::picture(uitest::ComputerSet, 6, 90, 90);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return uitest::shows(uitest::onScreen(w()), uitest::cellOrigin(w(), p[5].first.col, p[5].first.row), face); }, 2000))
+        << "the first card shows the new set's picture of the same number";
+
+    uitest::click(w(), p[5].second);
+    EXPECT_EQ(w().Spielstand().Treffer, 1) << "the second card completes the turn begun before the change";
+    EXPECT_EQ(w().Spielstand().Versuche, 1);
+}
+
+} // namespace
