@@ -22,6 +22,17 @@ const QColor clGreen(0, 128, 0);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+class SessionManagerEnd : public SessionEnd {
+public:
+    explicit SessionManagerEnd(QSessionManager& manager) : manager_(manager) {}
+    bool allowsInteraction() override { return manager_.allowsInteraction(); }
+    void release() override { manager_.release(); }
+    void cancel() override { manager_.cancel(); }
+
+private:
+    QSessionManager& manager_;
+};
+
 } // namespace
 
 TPaarfix::TPaarfix(QWidget* parent)
@@ -55,7 +66,10 @@ TPaarfix::TPaarfix(QWidget* parent)
 
     setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
 
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &TPaarfix::commitData);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        SessionManagerEnd session(manager);
+        SessionEndQuery(session);
+    });
 
     platform::guarded([this] { FormCreate(); });
 }
@@ -188,16 +202,15 @@ void TPaarfix::FormCloseQuery(bool& CanClose)
     }
 }
 
-void TPaarfix::commitData(QSessionManager& manager)
+void TPaarfix::SessionEndQuery(SessionEnd& session)
 {
-    // The end of the desktop session asks the same question; No refuses the end.
-    if (closeApproved_ || !manager.allowsInteraction())
+    if (closeApproved_ || !session.allowsInteraction())
         return;
     bool canClose = false;
     platform::guarded([&] { FormCloseQuery(canClose); });
-    manager.release();
+    session.release();
     if (!canClose) {
-        manager.cancel();
+        session.cancel();
         return;
     }
     closeApproved_ = true;

@@ -28,6 +28,19 @@ namespace ui {
 inline constexpr const char* TextBeenden = "Beenden?";
 inline constexpr const char* TextAbschied = "Paarfix verabschiedet sich";
 
+// The end of the desktop session as the close query meets it; in the program the
+// application's QSessionManager stands behind it.
+class SessionEnd {
+public:
+    virtual ~SessionEnd() = default;
+    // Whether the user may be asked now; when not, the session ends unasked.
+    virtual bool allowsInteraction() = 0;
+    // Hands the interaction back to the session manager once the question is answered.
+    virtual void release() = 0;
+    // Refuses the end of the session.
+    virtual void cancel() = 0;
+};
+
 // "Paarfix": client area 463 × 450 below the menu bar, green, fixed size, minimise
 // and close only. Building it runs FormCreate (start-up load of the playing cards,
 // then the board setup); an error there is shown in the error box and ends
@@ -89,6 +102,9 @@ public:
     void TipsClick();
     void InfoClick();
     void SchreibeNachricht();
+    // The end of the desktop session: asks the close query; anything but Yes
+    // refuses the end, Yes lets it go on and closes the window without asking again.
+    void SessionEndQuery(SessionEnd& session);
 
     // The game core's view operations.
     void repaintBoard() override;
@@ -118,7 +134,6 @@ private:
     void createMenu();
     void createStatusFields();
     QAction* addCommand(QMenu* menu, const char* caption, void (TPaarfix::*handler)());
-    void commitData(QSessionManager& manager);
 
     // Pictures first, then the game: the board view draws from both.
     view::TBilder bilder_;

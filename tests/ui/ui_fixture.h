@@ -105,6 +105,15 @@ inline void click(ui::TPaarfix& w, game::Cell cell, Qt::MouseButton button = Qt:
     QTest::mouseClick(&w.Tisch(), button, Qt::NoModifier, at);
 }
 
+// A left click in the middle of a cell sent through the window system, where a
+// modal window blocks the input of the others (QTest's widget clicks bypass that).
+inline void clickThroughWindow(ui::TPaarfix& w, game::Cell cell)
+{
+    const QPoint at
+        = w.Tisch().mapTo(&w, platform::TDrawGrid::clientToWidget(w.Tisch().CellRect(cell.col, cell.row).center()));
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
 // What the window's backing store holds for Tisch now, that is what the screen
 // shows, without painting anything anew (grab() would paint from Karten).
 inline QImage onScreen(ui::TPaarfix& w)
