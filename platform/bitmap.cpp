@@ -33,7 +33,9 @@ void TBitmap::LoadFromFile(const std::string& path)
     if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly))
         throw rtl::EFOpenError(rtl::cp1252ToUtf8(path));
     // One byte more than the decoder accepts tells it that the file is too long.
-    const QByteArray data = file.read(MaxBitmapFileBytes + 1);
+    // No more is asked for than the file holds (and one byte): a read of the whole
+    // limit would reserve 128 MB for every small picture.
+    const QByteArray data = file.read(std::min(file.size(), MaxBitmapFileBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         throw rtl::EReadError();
     QImage image = decodeBitmap(data);

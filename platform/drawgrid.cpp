@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <exception>
-#include <qdrawutil.h>
 
 #include "errorbox.h"
 
@@ -16,6 +15,28 @@ namespace platform {
 namespace {
 
 const QColor GridLineColor(192, 192, 192);
+
+// The sunken edge of qDrawWinPanel, pixel for pixel, from eight filled rectangles:
+// the polylines qDrawWinPanel strokes cost more than the whole rest of a repaint.
+void drawSunkenFrame(QPainter& painter, const QRect& r, const QPalette& colours)
+{
+    const int x = r.x();
+    const int y = r.y();
+    const int w = r.width();
+    const int h = r.height();
+    if (w < 2 || h < 2)
+        return;
+    painter.fillRect(x, y, 1, h - 1, colours.dark());
+    painter.fillRect(x, y, w - 1, 1, colours.dark());
+    painter.fillRect(x, y + h - 1, w, 1, colours.light());
+    painter.fillRect(x + w - 1, y, 1, h, colours.light());
+    if (w > 4 && h > 4) {
+        painter.fillRect(x + 1, y + 1, 1, h - 3, colours.shadow());
+        painter.fillRect(x + 1, y + 1, w - 3, 1, colours.shadow());
+        painter.fillRect(x + 1, y + h - 2, w - 2, 1, colours.midlight());
+        painter.fillRect(x + w - 2, y + 1, 1, h - 2, colours.midlight());
+    }
+}
 
 } // namespace
 
@@ -102,7 +123,7 @@ TGridRect TDrawGrid::Selection() const
 
 void TDrawGrid::Repaint()
 {
-    repaint();
+    repaint(clientRect());
 }
 
 TGridCoord TDrawGrid::clamp(TGridCoord cell) const
@@ -121,7 +142,7 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
         QPalette colours = palette();
         colours.setCurrentColorGroup(QPalette::Active);
         if (!clientRect().contains(event->rect()))
-            qDrawWinPanel(&painter, rect(), colours, true);
+            drawSunkenFrame(painter, rect(), colours);
 
         painter.translate(FrameWidth, FrameWidth);
         const QRect client(QPoint(0, 0), clientRect().size());
@@ -171,12 +192,10 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region)
             TGridDrawState state;
             state.Selected = selection.contains(col, row);
             state.Focused = focused && col == current_.X && row == current_.Y;
-            painter.fillRect(cell, state.Selected && !state.Focused ? highlight : window);
-            if (OnDrawCell) {
-                painter.save();
+            if (!OnDrawCell || !OnCellOpaque || !OnCellOpaque(col, row))
+                painter.fillRect(cell, state.Selected && !state.Focused ? highlight : window);
+            if (OnDrawCell)
                 OnDrawCell(col, row, cell, state, painter);
-                painter.restore();
-            }
             if (state.Focused)
                 drawFocusRect(painter, cell);
         }

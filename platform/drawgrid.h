@@ -61,7 +61,9 @@ public:
 
     // Paints one cell: its column and row, its rectangle in client coordinates,
     // its state, and a painter in client coordinates clipped to the client area
-    // (not to the cell). Called after the cell has been filled.
+    // (not to the cell). Called after the cell has been filled. The handler
+    // leaves the painter's state (pen, brush, transform, clip, composition mode)
+    // as it found it; the grid does not save and restore it for every cell.
     using DrawCellHandler = std::function<void(int col, int row, const QRect& rect, TGridDrawState state,
                                                QPainter& painter)>;
     // Reports a press of any button, x and y in client coordinates.
@@ -116,7 +118,8 @@ public:
     int Row() const { return current_.Y; }
     TGridRect Selection() const;
 
-    // Paints the whole grid before returning (when it is visible).
+    // Paints the whole client area, every line and every cell, before returning
+    // (when it is visible). The frame, which nothing changes, is left as it is.
     void Repaint();
 
 protected:

@@ -18,6 +18,7 @@ TBoardView::TBoardView(QWidget* parent, const game::TKarten& karten, const TBild
     tisch_->OnDrawCell = [this](int col, int row, const QRect&, platform::TGridDrawState, QPainter& painter) {
         TischDrawCell(col, row, painter);
     };
+    tisch_->OnCellOpaque = [this](int col, int row) { return CellCovered(col, row); };
     uhr_.OnTimer = [this] { UhrTimer(); };
 }
 
@@ -25,6 +26,7 @@ TBoardView::~TBoardView()
 {
     if (tisch_) {
         tisch_->OnDrawCell = nullptr;
+        tisch_->OnCellOpaque = nullptr;
         tisch_->OnMouseDown = nullptr;
     }
 }
@@ -79,6 +81,17 @@ void TBoardView::TischDrawCell(int col, int row, QPainter& painter)
         painter.drawImage(QPoint(x, y), image.convertToFormat(QImage::Format_RGB32));
     else
         painter.drawImage(QPoint(x, y), image);
+}
+
+bool TBoardView::CellCovered(int col, int row) const
+{
+    const game::TKarte& karte = karten_(col, row);
+    const int slot = karte.Verdeckt ? 0 : karte.Bild;
+    if (slot < 0 || slot >= Bildzahl)
+        return false;
+    const auto& bild = bilder_[slot];
+    return bild && !bild->Empty() && bild->Width() >= tisch_->DefaultColWidth()
+           && bild->Height() >= tisch_->DefaultRowHeight();
 }
 
 void TBoardView::UhrTimer()

@@ -48,6 +48,10 @@ public:
     // slot 0 for a face-down card, else slot Bild; a slot without a picture
     // draws nothing. A picture number outside 0..12 raises ERangeError.
     void TischDrawCell(int col, int row, QPainter& painter);
+    // Whether TischDrawCell covers the whole cell at col, row: its picture is at
+    // least the cell's size (pictures are drawn opaque). False for a picture
+    // number outside 0..12, which TischDrawCell reports.
+    bool CellCovered(int col, int row) const;
     // OnTimer of Uhr: repaints the board, then disarms Uhr.
     void UhrTimer();
 
