@@ -106,8 +106,9 @@ TEST(CloseQuery, AnythingButYesKeepsTheGameAsItWas)
         {ViaSessionEnd, Phase::Reveal, esc, "Esc"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.way.name) + ", answered " + c.answerName + ", phase "
-                     + std::to_string(static_cast<int>(c.phase)));
+        const char* const phases[] = {"right after start", "first card up", "missed pair in view"};
+        SCOPED_TRACE(std::string(c.way.name) + ", answered " + c.answerName + ", "
+                     + phases[static_cast<int>(c.phase)]);
         Started program(c.phase);
         ui::TPaarfix& w = program.w;
         const uitest::Snapshot before(w);
