@@ -1,7 +1,9 @@
 // Turn rules and game phases: presses, matches and misses, the end, start and give-up.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <map>
 #include <string>
 
@@ -183,6 +185,11 @@ struct Transition {
     Ops effects;
 };
 
+void PrintTo(const Transition& t, std::ostream* os)
+{
+    *os << toString(t.from) << " + " << t.event << " -> " << toString(t.to);
+}
+
 class PhaseTable : public TurnTest, public ::testing::WithParamInterface<Transition> {};
 
 TEST_P(PhaseTable, EventLeadsToPhaseWithEffects)
@@ -247,7 +254,14 @@ INSTANTIATE_TEST_SUITE_P(Transitions, PhaseTable, ::testing::Values(
     Transition{Phase::PlayingFirst, "Abbruch no", Phase::PlayingFirst, askedOnly},
     Transition{Phase::PlayingSecond, "Abbruch no", Phase::PlayingSecond, askedOnly},
     Transition{Phase::Won, "Abbruch no", Phase::Won, askedOnly},
-    Transition{Phase::Abandoned, "Abbruch no", Phase::Abandoned, askedOnly}));
+    Transition{Phase::Abandoned, "Abbruch no", Phase::Abandoned, askedOnly}),
+    [](const ::testing::TestParamInfo<Transition>& info) {
+        std::string name = toString(info.param.from) + "_" + info.param.event;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 TEST_F(TurnTest, AbbruchLeavesAnUnfinishedTurnAsItLayUntilTheNextDeal)
 {
