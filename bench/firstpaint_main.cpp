@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "firstpaint.h"
+#include "fonts.h"
 #include "programm.h"
 
 // Argument: the process start in CLOCK_REALTIME microseconds (optional).
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     const std::int64_t start = bench::processStartMicros(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // From here on as ui/main.cpp starts the program.
+    platform::InstallFontSubstitutes();
     QApplication::setWindowIcon(QIcon(":/paarfix/paarfix-32.png"));
     ui::TProgramm programm;
     for (int n = 0; n < view::Bildzahl; ++n) {
