@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the full build with warnings as errors,
-# the game core alone without Qt, and a minute of fuzzing the picture decoder.
+# the game core alone without Qt, the test programs again under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, and a minute of fuzzing the picture decoder.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -18,6 +19,18 @@ cmake -S "$top" -B "$top/build-core" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX
   -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
 cmake --build "$top/build-core" -j "$jobs"
 ctest --test-dir "$top/build-core" --output-on-failure -j "$jobs"
+
+echo "== sanitizer build: address, undefined behaviour, leaks"
+# Only the test programs: the benchmarks and the picture generator would add build
+# time and no test. The packaging tests install and package the program; the full
+# build runs them. Any report of a sanitizer fails the test that ran into it.
+cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON \
+  -DPAARFIX_SANITIZE=ON >/dev/null
+cmake --build "$top/build-sanitize" -j "$jobs" --target test_programs
+ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+LSAN_OPTIONS=suppressions="$top/tests/lsan.supp":print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs" -E '^packaging\.'
 
 echo "== picture decoder fuzzing"
 bash "$top/scripts/fuzz.sh" 60
