@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-TPaarfix::TPaarfix(QWidget* parent)
+TPaarfix::TPaarfix(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -56,7 +56,7 @@ TPaarfix::TPaarfix(QWidget* parent)
     setCentralWidget(client_);
 
     // Components in creation order; the first four are also the tab order.
-    board_ = std::make_unique<view::TBoardView>(client_, spiel_.Stand().Karten, bilder_);
+    board_ = std::make_unique<view::TBoardView>(client_, spiel_.Stand().Karten, bilder_, std::move(uhr));
     board_->setOnMouseDown([this](Qt::MouseButton, platform::TShiftState, int x, int y) { TischMouseDown(x, y); });
     createStatusFields();
     createMenu();

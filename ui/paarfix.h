@@ -45,7 +45,9 @@ public:
 // and close only. Building it runs FormCreate (start-up load of the playing cards,
 // then the board setup); an error there is shown in the error box and ends
 // FormCreate early, and the window is still built. It owns the pictures, the game
-// and its components; the help windows are the program's and are handed in.
+// and its components; the help windows are the program's and are handed in. The
+// reveal timer Uhr is the board view's own (1000 ms, armed at creation) unless a
+// timer is given, which the window then takes as it is.
 class TPaarfix : public QMainWindow, public game::GameView, private view::BildwahlHost {
     Q_OBJECT
 
@@ -53,7 +55,7 @@ public:
     static constexpr int ClientWidth = 463;
     static constexpr int ClientHeight = 450;
 
-    explicit TPaarfix(QWidget* parent = nullptr);
+    explicit TPaarfix(QWidget* parent = nullptr, std::unique_ptr<platform::TTimer> uhr = nullptr);
     ~TPaarfix() override;
 
     // The windows that Hilfe > Info and Hilfe > Tips show modally.

@@ -5,8 +5,12 @@
 
 namespace view {
 
-TBoardView::TBoardView(QWidget* parent, const game::TKarten& karten, const TBilder& bilder)
-    : karten_(karten), bilder_(bilder), tisch_(new platform::TDrawGrid(parent)), uhr_(nullptr, true, 1000)
+TBoardView::TBoardView(QWidget* parent, const game::TKarten& karten, const TBilder& bilder,
+                       std::unique_ptr<platform::TTimer> uhr)
+    : karten_(karten)
+    , bilder_(bilder)
+    , tisch_(new platform::TDrawGrid(parent))
+    , uhr_(uhr ? std::move(uhr) : std::make_unique<platform::TTimer>(nullptr, true, 1000))
 {
     tisch_->setColCount(game::Spalten);
     tisch_->setRowCount(game::Zeilen);
@@ -19,7 +23,7 @@ TBoardView::TBoardView(QWidget* parent, const game::TKarten& karten, const TBild
         TischDrawCell(col, row, painter);
     };
     tisch_->OnCellOpaque = [this](int col, int row) { return CellCovered(col, row); };
-    uhr_.OnTimer = [this] { UhrTimer(); };
+    uhr_->OnTimer = [this] { UhrTimer(); };
 }
 
 TBoardView::~TBoardView()
@@ -43,12 +47,12 @@ void TBoardView::repaintBoard()
 
 void TBoardView::armTimer()
 {
-    uhr_.setEnabled(true);
+    uhr_->setEnabled(true);
 }
 
 void TBoardView::disarmTimer()
 {
-    uhr_.setEnabled(false);
+    uhr_->setEnabled(false);
 }
 
 void TBoardView::setBoardEnabled(bool enabled)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 
 #include "bildsatz.h"
 #include "drawgrid.h"
@@ -14,17 +15,19 @@ namespace view {
 
 // Creates Tisch as a child of the parent window (left 8, top 8, outer 442 × 396,
 // 6 × 4 cells of 71 × 96, lines 2 wide, disabled, arrow cursor) and Uhr (1000 ms,
-// armed). The view keeps no copy of the game: every painted cell reads karten and
-// bilder as they are at that moment, so both must outlive the view.
+// armed), or takes the timer given as Uhr as it is. The view keeps no copy of the
+// game: every painted cell reads karten and bilder as they are at that moment, so
+// both must outlive the view.
 class TBoardView {
 public:
-    TBoardView(QWidget* parent, const game::TKarten& karten, const TBilder& bilder);
+    TBoardView(QWidget* parent, const game::TKarten& karten, const TBilder& bilder,
+               std::unique_ptr<platform::TTimer> uhr = nullptr);
     ~TBoardView();
     TBoardView(const TBoardView&) = delete;
     TBoardView& operator=(const TBoardView&) = delete;
 
     platform::TDrawGrid& Tisch() { return *tisch_; }
-    platform::TTimer& Uhr() { return uhr_; }
+    platform::TTimer& Uhr() { return *uhr_; }
 
     // Sets the handler of presses on Tisch (any button; x, y in client coordinates).
     void setOnMouseDown(platform::TDrawGrid::MouseDownHandler handler);
@@ -59,7 +62,7 @@ private:
     const game::TKarten& karten_;
     const TBilder& bilder_;
     QPointer<platform::TDrawGrid> tisch_;  // owned by the parent window
-    platform::TTimer uhr_;
+    std::unique_ptr<platform::TTimer> uhr_;
 };
 
 } // namespace view
