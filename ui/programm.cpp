@@ -2,8 +2,17 @@
 #include "programm.h"
 
 #include <QApplication>
+#include <QIcon>
+
+#include "fonts.h"
 
 namespace ui {
+
+TProgramm::Anwendung::Anwendung()
+{
+    platform::InstallFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(":/paarfix/paarfix-32.png"));
+}
 
 TProgramm::TProgramm()
 {

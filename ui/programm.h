@@ -12,7 +12,13 @@ namespace ui {
 // Autor and RegelnBox, all three hidden. Members are destroyed in the reverse
 // order: RegelnBox, Autor, InfoBox, Paarfix (whose destruction releases the pictures).
 class TProgramm {
+    // Built before the windows: the program-wide font substitutes and icon.
+    struct Anwendung {
+        Anwendung();
+    } anwendung_;
+
 public:
+    // Needs the application object.
     TProgramm();
 
     // Shows the main window and runs the message loop until the program is told to end.
