@@ -1,6 +1,8 @@
 // The picture loader's fixed outcomes: paths as the program builds them, the open,
 // read and format errors with their messages, and the image kept by a failed load.
 #include <QFile>
+#include <algorithm>
+#include <cstddef>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +30,9 @@ std::string withField(std::string file, std::size_t at, std::uint32_t value, int
 {
     std::string field;
     putLe(field, value, width);
-    return file.replace(at, std::size_t(width), field);
+    // Overwritten in place; string::replace draws a false -Wrestrict from GCC 12 at -O3.
+    std::copy(field.begin(), field.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+    return file;
 }
 
 struct Case {
