@@ -23,8 +23,10 @@ ctest --test-dir "$top/build-core" --output-on-failure -j "$jobs"
 echo "== sanitizer build: address, undefined behaviour, leaks"
 # Only the test programs: the benchmarks and the picture generator would add build
 # time and no test. The packaging tests install and package the program; the full
-# build runs them. Any report of a sanitizer fails the test that ran into it.
-cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON \
+# build runs them. Unoptimised, every access stays as written, and the build takes
+# less than half the time; the tests, mostly Qt's own code, run as fast. Any report
+# of a sanitizer fails the test that ran into it.
+cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DPAARFIX_WERROR=ON \
   -DPAARFIX_SANITIZE=ON >/dev/null
 cmake --build "$top/build-sanitize" -j "$jobs" --target test_programs
 ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
