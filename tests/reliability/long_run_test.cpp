@@ -4,7 +4,6 @@
 // the first game. PAARFIX_LONG_RUN_GAMES sets the number of games (1000 unless set).
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
@@ -117,14 +116,9 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
     Memory afterFirstGame{};
     Memory afterRun{};
     long rssAfterFirstGame = 0;
-    int geschafft = 0;
     int turns = 0;
     {
         reliability::BoxWatch watch;
-        watch.whileOpen = [&](QMessageBox* box) {
-            if (box->text() == QLatin1String(game::TextGeschafft))
-                ++geschafft;
-        };
         ui::TProgramm programm;
         ui::TPaarfix& w = programm.Paarfix;
         w.show();
@@ -156,7 +150,10 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
                 ++turns;
                 ASSERT_TRUE(fieldsAgree(w)) << "game " << g << ", pair " << i;
             }
-            ASSERT_EQ(geschafft, g + 1) << "game " << g << " ended without \"Geschafft!\"";
+            // One box a game, "Geschafft!"; the record is dropped so that it does not grow.
+            ASSERT_EQ(watch.boxes.size(), 1u) << "game " << g;
+            ASSERT_EQ(watch.boxes[0].text, QString::fromUtf8(game::TextGeschafft)) << "game " << g;
+            watch.boxes.clear();
             ASSERT_EQ(w.Spielstand().Fehler, misses);
             ASSERT_FALSE(w.Tisch().isEnabled());
             ASSERT_FALSE(w.Spielbeginn->isEnabled());
@@ -168,7 +165,6 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
                 rssAfterFirstGame = statusBytes("VmRSS");
             }
         }
-        EXPECT_EQ(static_cast<int>(watch.boxes.size()), games) << "no box but \"Geschafft!\"";
         afterRun = measuredMemory();
     }
     const long rssAfterRun = statusBytes("VmRSS");
