@@ -37,7 +37,10 @@ public:
     }
     QString path() const { return dir_.path(); }
     // Makes the folder the working folder until the returned object goes.
-    std::unique_ptr<uitest::WorkingFolder> enter() const { return std::make_unique<uitest::WorkingFolder>(dir_.path()); }
+    std::unique_ptr<uitest::WorkingFolder> enter() const
+    {
+        return std::make_unique<uitest::WorkingFolder>(dir_.path());
+    }
 
 private:
     QTemporaryDir dir_;
@@ -48,7 +51,10 @@ struct FaultCase {
     int slot;
 };
 
-std::string describe(const FaultCase& c) { return std::string(faultName(c.fault)) + " at slot " + std::to_string(c.slot); }
+std::string describe(const FaultCase& c)
+{
+    return std::string(faultName(c.fault)) + " at slot " + std::to_string(c.slot);
+}
 
 TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoFar)
 {
@@ -122,7 +128,8 @@ TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoF
             for (int col = 0; col < game::Spalten; ++col) {
                 const int bild = w.Spielstand().Karten(col, r).Bild;
                 const bool none = bild == c.slot || (fails && bild > c.slot);
-                EXPECT_EQ(reliability::showsNothing(w, faces, {col, r}), none) << col << "," << r << " picture " << bild;
+                EXPECT_EQ(reliability::showsNothing(w, faces, {col, r}), none)
+                    << col << "," << r << " picture " << bild;
                 if (!none) {
                     EXPECT_TRUE(uitest::cellShows(w, faces, {col, r}, bild)) << col << "," << r;
                 }

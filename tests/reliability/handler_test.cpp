@@ -125,7 +125,8 @@ TEST(HandlerFaults, TheTickAndTheRepaintsRunWhileTheErrorBoxOfAFailedSetChangeIs
     const QImage tiereBack = uitest::picture(uitest::TiereSet, 0, 71, 96);
     const QImage tiereFace = uitest::picture(uitest::TiereSet, 1, 71, 96);
     for (const game::Cell cell : {a, b})
-        EXPECT_TRUE(uitest::shows(during, uitest::cellOrigin(w, cell.col, cell.row), tiereBack)) << cell.col << "," << cell.row;
+        EXPECT_TRUE(uitest::shows(during, uitest::cellOrigin(w, cell.col, cell.row), tiereBack))
+            << cell.col << "," << cell.row;
     for (const game::Cell cell : {p[0].first, p[0].second})
         EXPECT_TRUE(uitest::shows(during, uitest::cellOrigin(w, cell.col, cell.row), tiereFace))
             << cell.col << "," << cell.row;
