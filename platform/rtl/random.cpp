@@ -9,9 +9,9 @@ namespace rtl {
 
 void ClockRandom::randomize()
 {
-    seed_ = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+    const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
           ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    engine_.seed(seed_);
+    engine_.seed(seed);
 }
 
 int ClockRandom::random(int range)

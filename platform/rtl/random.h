@@ -23,11 +23,7 @@ public:
     void randomize() override;
     int random(int range) override;
 
-    // The seed last taken (for diagnostics and tests).
-    std::uint64_t seed() const { return seed_; }
-
 private:
-    std::uint64_t seed_ = 0;
     std::mt19937_64 engine_{0};
 };
 
