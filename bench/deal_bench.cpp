@@ -8,7 +8,7 @@
 
 namespace {
 
-class NoView final : public game::GameView {
+class NoView final : public game::BoardView, public game::GameWindow {
 public:
     void repaintBoard() override {}
     void armTimer() override {}
@@ -19,14 +19,13 @@ public:
     void showInformation(const std::string&) override {}
     bool askYesNo(const std::string&) override { return false; }
     void writeStatusFields(const std::string&, const std::string&, const std::string&) override {}
-    game::Cell cellAt(int, int) const override { return {}; }
 };
 
 void BM_Deal(benchmark::State& state)
 {
     NoView view;
     rtl::ClockRandom random;
-    game::TSpiel spiel(view, random);
+    game::TSpiel spiel(view, view, random);
     spiel.Einrichten();
     for (auto _ : state) {
         spiel.NeuMischenClick();

@@ -1,5 +1,6 @@
-// What the game core asks of the screen: the board view and the main window
-// provide these operations, and tests provide a recording fake.
+// What the game core asks of the screen: the board view's operations, the main
+// window's, and the two kinds of modal box; the front-ends provide them, tests
+// provide recording fakes.
 #pragma once
 
 #include <string>
@@ -14,9 +15,10 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-class GameView {
+// The board grid Tisch and its reveal timer Uhr.
+class BoardView {
 public:
-    virtual ~GameView() = default;
+    virtual ~BoardView() = default;
 
     // Redraws all 24 cells from the board, returning only when the drawing is done.
     virtual void repaintBoard() = 0;
@@ -29,17 +31,29 @@ public:
     virtual void setBoardEnabled(bool enabled) = 0;
     // Shows the hand cursor over the board from now on.
     virtual void setBoardHandCursor() = 0;
-    // Makes the menu command "&Spielbeginn" available, or greys it out.
-    virtual void setSpielbeginnEnabled(bool enabled) = 0;
+};
+
+// The two kinds of modal message box; while one is open the program's windows take
+// no input, but timer ticks and repaints go on.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
     // Shows text in a modal information box; returns when it is closed.
     virtual void showInformation(const std::string& text) = 0;
     // Asks text in a modal yes/no box; true only for the answer "&Ja".
     virtual bool askYesNo(const std::string& text) = 0;
+};
+
+// The main window around the board: its menu command "&Spielbeginn", its status
+// fields and its message boxes.
+class GameWindow : public Dialogs {
+public:
+    // Makes the menu command "&Spielbeginn" available, or greys it out.
+    virtual void setSpielbeginnEnabled(bool enabled) = 0;
     // Writes the three status fields, in this order: turns, misses, pairs.
     virtual void writeStatusFields(const std::string& versuche, const std::string& fehler,
                                    const std::string& treffer) = 0;
-    // The cell under a point in the board's client coordinates.
-    virtual Cell cellAt(int x, int y) const = 0;
 };
 
 } // namespace game

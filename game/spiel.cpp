@@ -14,15 +14,15 @@ void TSpiel::Einrichten()
     for (int zeile = 0; zeile < Zeilen; ++zeile)
         for (int spalte = 0; spalte < Spalten; ++spalte)
             s_.Karten(spalte, zeile) = TKarte{0, true};
-    view_.setSpielbeginnEnabled(false);
-    view_.disarmTimer();
+    window_.setSpielbeginnEnabled(false);
+    board_.disarmTimer();
     random_.randomize();
 }
 
 void TSpiel::NeuMischenClick()
 {
     // A pair still shown from the last turn gets no tick: the repaint below covers it.
-    view_.disarmTimer();
+    board_.disarmTimer();
 
     // Numbers 1..24 not yet dealt; n and n + 12 both give picture n.
     rtl::RangeArray<bool, 1, 2 * Paare> frei;
@@ -41,8 +41,8 @@ void TSpiel::NeuMischenClick()
         }
     }
 
-    view_.repaintBoard();
-    view_.setSpielbeginnEnabled(true);
+    board_.repaintBoard();
+    window_.setSpielbeginnEnabled(true);
     s_.ErsteKarte = true;
     s_.Versuche = 0;
     s_.Treffer = 0;
@@ -52,13 +52,12 @@ void TSpiel::NeuMischenClick()
 
 void TSpiel::SchreibeNachricht()
 {
-    view_.writeStatusFields(std::to_string(s_.Versuche), std::to_string(s_.Fehler),
+    window_.writeStatusFields(std::to_string(s_.Versuche), std::to_string(s_.Fehler),
                             std::to_string(s_.Treffer));
 }
 
-void TSpiel::TischMouseDown(int x, int y)
+void TSpiel::TischMouseDown(Cell cell)
 {
-    const Cell cell = view_.cellAt(x, y);
     TKarte& karte = s_.Karten(cell.col, cell.row);  // ERangeError off the board
     if (!karte.Verdeckt)
         return;  // the first card of this turn, or a pair already found
@@ -69,24 +68,24 @@ void TSpiel::TischMouseDown(int x, int y)
         s_.Zeile1 = cell.row;
         karte.Verdeckt = false;
         s_.ErsteKarte = false;
-        view_.repaintBoard();
+        board_.repaintBoard();
         return;
     }
 
     s_.Versuche = checkedAdd(s_.Versuche, 1);
     s_.Bild2 = karte.Bild;
     karte.Verdeckt = false;
-    view_.repaintBoard();
+    board_.repaintBoard();
     // Armed after a match too; if no timer can be had the press ends here,
     // half done, and the next deal puts the turn state in order.
-    view_.armTimer();
+    board_.armTimer();
     if (s_.Bild1 == s_.Bild2) {
         s_.Treffer = checkedAdd(s_.Treffer, 1);
         if (s_.Treffer == Paare) {
             // The status fields still show the counts from before this turn.
-            view_.showInformation(TextGeschafft);
-            view_.setSpielbeginnEnabled(false);
-            view_.setBoardEnabled(false);
+            window_.showInformation(TextGeschafft);
+            window_.setSpielbeginnEnabled(false);
+            board_.setBoardEnabled(false);
         }
     } else {
         // Face down in the state at once; the board deliberately is not repainted,
@@ -101,15 +100,15 @@ void TSpiel::TischMouseDown(int x, int y)
 
 void TSpiel::SpielbeginnClick()
 {
-    view_.setBoardEnabled(true);
-    view_.setBoardHandCursor();
+    board_.setBoardEnabled(true);
+    board_.setBoardHandCursor();
 }
 
 void TSpiel::AbbruchClick()
 {
-    if (view_.askYesNo(TextAufgeben)) {
-        view_.setSpielbeginnEnabled(false);
-        view_.setBoardEnabled(false);
+    if (window_.askYesNo(TextAufgeben)) {
+        window_.setSpielbeginnEnabled(false);
+        board_.setBoardEnabled(false);
     }
 }
 

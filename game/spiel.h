@@ -28,12 +28,14 @@ struct TSpielstand {
     friend bool operator==(const TSpielstand&, const TSpielstand&) = default;
 };
 
-// The game core. It owns the state and reaches the screen only through the view.
-// Every operation runs its effects in a fixed order; an error thrown by the view
-// (or a range or overflow error) ends the operation where it stands.
+// The game core. It owns the state and reaches the screen only through the board
+// view and the main window. Every operation runs its effects in a fixed order; an
+// error thrown by either (or a range or overflow error) ends the operation where it
+// stands.
 class TSpiel {
 public:
-    TSpiel(GameView& view, rtl::RandomSource& random) : view_(view), random_(random) {}
+    TSpiel(BoardView& board, GameWindow& window, rtl::RandomSource& random)
+        : board_(board), window_(window), random_(random) {}
 
     const TSpielstand& Stand() const { return s_; }
 
@@ -44,16 +46,18 @@ public:
     void NeuMischenClick();
     // Writes the three counters into the status fields.
     void SchreibeNachricht();
-    // A mouse press on the board at x, y (any button). A point on no cell raises
+    // A mouse press on the board (any button) at the cell under the pointer, as the
+    // board's point-to-cell mapping gives it. A point on no cell, (-1, -1), raises
     // ERangeError before anything changes.
-    void TischMouseDown(int x, int y);
+    void TischMouseDown(Cell cell);
     // Lets play begin (menu command "&Spielbeginn").
     void SpielbeginnClick();
     // Asks whether to give up (menu command "&Abbruch").
     void AbbruchClick();
 
 private:
-    GameView& view_;
+    BoardView& board_;
+    GameWindow& window_;
     rtl::RandomSource& random_;
     TSpielstand s_;
 };

@@ -219,7 +219,7 @@ void TPaarfix::SessionEndQuery(SessionEnd& session)
 
 void TPaarfix::BeendenClick() { close(); }
 void TPaarfix::NeuMischenClick() { spiel_.NeuMischenClick(); }
-void TPaarfix::TischMouseDown(int x, int y) { spiel_.TischMouseDown(x, y); }
+void TPaarfix::TischMouseDown(int x, int y) { spiel_.TischMouseDown(board_->cellAt(x, y)); }
 void TPaarfix::SpielbeginnClick() { spiel_.SpielbeginnClick(); }
 void TPaarfix::AbbruchClick() { spiel_.AbbruchClick(); }
 void TPaarfix::SchreibeNachricht() { spiel_.SchreibeNachricht(); }
@@ -273,7 +273,5 @@ void TPaarfix::writeStatusFields(const std::string& versuche, const std::string&
     LabeledEditF->setText(qs(fehler));
     LabeledEditT->setText(qs(treffer));
 }
-
-game::Cell TPaarfix::cellAt(int x, int y) const { return board_->cellAt(x, y); }
 
 } // namespace ui

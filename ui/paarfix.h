@@ -48,7 +48,7 @@ public:
 // and its components; the help windows are the program's and are handed in. The
 // reveal timer Uhr is the board view's own (1000 ms, armed at creation) unless a
 // timer is given, which the window then takes as it is.
-class TPaarfix : public QMainWindow, public game::GameView, private view::BildwahlHost {
+class TPaarfix : public QMainWindow, public game::BoardView, public game::GameWindow, private view::BildwahlHost {
     Q_OBJECT
 
 public:
@@ -119,7 +119,6 @@ public:
     bool askYesNo(const std::string& text) override;
     void writeStatusFields(const std::string& versuche, const std::string& fehler,
                            const std::string& treffer) override;
-    game::Cell cellAt(int x, int y) const override;
 
 protected:
     // Every close request (menu, title bar, Alt+F4, taskbar) comes here and goes
@@ -140,7 +139,7 @@ private:
     // Pictures first, then the game: the board view draws from both.
     view::TBilder bilder_;
     rtl::ClockRandom random_;
-    game::TSpiel spiel_{*this, random_};
+    game::TSpiel spiel_{*this, *this, random_};
     QWidget* client_ = nullptr;
     std::unique_ptr<view::TBoardView> board_;
     QActionGroup* bildGruppe_ = nullptr;

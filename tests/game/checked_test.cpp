@@ -37,8 +37,6 @@ TEST(Checked, AdditionOverflowRaisesIntOverflow)
     EXPECT_EQ(checkedAdd(max - 1, 1), max);
     EXPECT_THROW(checkedAdd(max, 1), EIntOverflow);
     EXPECT_THROW(checkedAdd(min, -1), EIntOverflow);
-    EXPECT_EQ(checkedSub(min + 1, 1), min);
-    EXPECT_THROW(checkedSub(min, 1), EIntOverflow);
 }
 
 TEST(Checked, MessagesAreTheProgramsOwn)

@@ -17,21 +17,12 @@ class DealTest : public ::testing::Test {
 protected:
     RecordingView view;
     ScriptedRandom random;
-    TSpiel spiel{view, random};
+    TSpiel spiel{view, view, random};
 
     void deal(const std::vector<int>& numbers)
     {
         random.script = drawsFor(numbers);
         spiel.NeuMischenClick();
-    }
-
-    std::array<int, 13> pictureCounts() const
-    {
-        std::array<int, 13> count{};
-        for (int r = 0; r < Zeilen; ++r)
-            for (int c = 0; c < Spalten; ++c)
-                ++count.at(static_cast<std::size_t>(spiel.Stand().Karten(c, r).Bild));
-        return count;
     }
 };
 
@@ -89,7 +80,7 @@ TEST_F(DealTest, ScriptedDrawsGiveTheExactArrangementWithRedrawsOfTakenNumbers)
 TEST_F(DealTest, EveryDealOfTheRealGeneratorHoldsEachPictureTwiceFaceDown)
 {
     rtl::ClockRandom clock;
-    TSpiel real(view, clock);
+    TSpiel real(view, view, clock);
     real.Einrichten();
     std::map<int, int> firstCell;  // picture in cell [0, 0] -> how often
     constexpr int deals = 12000;
@@ -136,9 +127,9 @@ TEST_F(DealTest, DealInTheMiddleOfAGameResetsCountersAndTheTurn)
     spiel.Einrichten();
     deal(pairsSideBySide());
     spiel.SpielbeginnClick();
-    spiel.TischMouseDown(X(0), Y(0));  // 1
-    spiel.TischMouseDown(X(2), Y(0));  // 2: a miss
-    spiel.TischMouseDown(X(3), Y(0));  // the first card of the next turn stays face up
+    spiel.TischMouseDown({0, 0});  // 1
+    spiel.TischMouseDown({2, 0});  // 2: a miss
+    spiel.TischMouseDown({3, 0});  // the first card of the next turn stays face up
     ASSERT_FALSE(spiel.Stand().ErsteKarte);
     view.take();
 
@@ -151,7 +142,7 @@ TEST_F(DealTest, DealInTheMiddleOfAGameResetsCountersAndTheTurn)
     EXPECT_EQ(spiel.Stand().Fehler, 0);
     EXPECT_TRUE(spiel.Stand().Karten(3, 0).Verdeckt);
 
-    spiel.TischMouseDown(X(4), Y(0));
+    spiel.TischMouseDown({4, 0});
     EXPECT_EQ(view.take(), (Ops{"repaint"})) << "the next press is a first card";
 }
 
@@ -161,8 +152,8 @@ TEST_F(DealTest, CountersOfThreeDigitsAreWrittenWhole)
     deal(pairsSideBySide());
     spiel.SpielbeginnClick();
     for (int turn = 0; turn < 100; ++turn) {
-        spiel.TischMouseDown(X(0), Y(0));  // picture 1
-        spiel.TischMouseDown(X(2), Y(0));  // picture 2
+        spiel.TischMouseDown({0, 0});  // picture 1
+        spiel.TischMouseDown({2, 0});  // picture 2
     }
     EXPECT_EQ(view.fields(), "100,100,0");
 }

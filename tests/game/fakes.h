@@ -1,5 +1,5 @@
-// Test doubles for the game core: a view that records every operation, and a
-// random source that plays back a script.
+// Test doubles for the game core: a board view and main window that record every
+// operation, and a random source that plays back a script.
 #pragma once
 
 #include <deque>
@@ -13,13 +13,9 @@
 
 namespace testing_game {
 
-// Cells are 100 × 100 pixels, so the press at (100 c + 50, 100 r + 50) hits [c, r];
-// a press off the 600 × 400 board maps to (-1, -1), as the real grid does.
-inline constexpr int CellSize = 100;
-inline int X(int col) { return col * CellSize + CellSize / 2; }
-inline int Y(int row) { return row * CellSize + CellSize / 2; }
-
-class RecordingView : public game::GameView {
+// Both the board view and the main window, recording into one list so that the order
+// of their operations shows.
+class RecordingView : public game::BoardView, public game::GameWindow {
 public:
     std::vector<std::string> ops;  // every operation, in order
     bool boardEnabled = false;
@@ -73,13 +69,6 @@ public:
         treffer = t;
         ops.push_back("status " + fields());
     }
-    game::Cell cellAt(int x, int y) const override
-    {
-        if (x < 0 || y < 0 || x >= 6 * CellSize || y >= 4 * CellSize)
-            return {};
-        return {x / CellSize, y / CellSize};
-    }
-
     // The operations since the last call.
     std::vector<std::string> take()
     {

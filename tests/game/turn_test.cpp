@@ -37,7 +37,7 @@ class TurnTest : public ::testing::Test {
 protected:
     RecordingView view;
     ScriptedRandom random;
-    TSpiel spiel{view, random};
+    TSpiel spiel{view, view, random};
 
     void deal()
     {
@@ -48,7 +48,7 @@ protected:
     void press(int col, int row)
     {
         if (view.boardEnabled)
-            spiel.TischMouseDown(X(col), Y(row));
+            spiel.TischMouseDown({col, row});
     }
     // The menu runs the command only while the entry is enabled.
     void spielbeginn()
@@ -291,12 +291,14 @@ TEST_F(TurnTest, APressOnTheCardsOfAMissBeforeTheTickStartsTheNextTurn)
 
 TEST_F(TurnTest, APressOffTheBoardIsARangeErrorBeforeAnythingChanges)
 {
-    const std::pair<int, int> points[] = {{-1, 50}, {600, 50}, {50, -1}, {50, 400}, {-5000, -5000}};
+    // (-1, -1) is what the board's mapping gives for a point on no cell; the others
+    // are cells that a wrong mapping could give.
+    const Cell cells[] = {{-1, -1}, {6, 0}, {0, 4}, {-1, 0}, {0, -1}, {-5000, -5000}};
     for (bool secondCard : {false, true}) {
         reach(secondCard ? Phase::PlayingSecond : Phase::PlayingFirst);
         const TSpielstand before = spiel.Stand();
-        for (auto [x, y] : points) {
-            EXPECT_THROW(spiel.TischMouseDown(x, y), rtl::ERangeError) << x << "," << y;
+        for (Cell cell : cells) {
+            EXPECT_THROW(spiel.TischMouseDown(cell), rtl::ERangeError) << cell.col << "," << cell.row;
             EXPECT_EQ(spiel.Stand(), before);
             EXPECT_TRUE(view.take().empty());
         }

@@ -27,15 +27,6 @@ constexpr std::int32_t checkedAdd(std::int32_t a, std::int32_t b)
     return sum;
 }
 
-// a - b, or EIntOverflow when the difference leaves the 32-bit signed range.
-constexpr std::int32_t checkedSub(std::int32_t a, std::int32_t b)
-{
-    std::int32_t diff = 0;
-    if (__builtin_sub_overflow(a, b, &diff))
-        throw EIntOverflow();
-    return diff;
-}
-
 // An array with the declared index range Low..High; every access is checked.
 template <typename T, int Low, int High>
 class RangeArray {
