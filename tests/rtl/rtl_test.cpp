@@ -1,4 +1,4 @@
-// Checked indices, checked 32-bit arithmetic, the error messages and the random source.
+// The run-time helpers: checked indices and 32-bit arithmetic, the error messages, text conversion and the random source.
 #include <gtest/gtest.h>
 
 #include <cstdint>
