@@ -1,0 +1,63 @@
+// The main window's handlers and creation sequence.
+#include "program/main_window_core.h"
+
+#include "rtl/checked.h"
+
+namespace program {
+
+MainWindowCore::MainWindowCore(Board& board, MainWindow& window, const bitmap::FileSystem& files,
+                               rtl::RandomSource& random)
+    : board_(board)
+    , window_(window)
+    , files_(files)
+    , random_(random)
+    , spiel_(board, window, random)
+    , closeQuery_(window)
+{
+}
+
+void MainWindowCore::FormCreate()
+{
+    try {
+        pictures::LadeStartBilder(bilder_, files_);
+    } catch (...) {
+        // The board setup, which seeds, does not run now; the seeding alone must.
+        random_.randomize();
+        throw;
+    }
+    spiel_.Einrichten();
+}
+
+void MainWindowCore::FormDestroy()
+{
+    pictures::FreigebenBilder(bilder_);
+}
+
+void MainWindowCore::run(Command command, int set)
+{
+    switch (command) {
+    case Command::NeuMischen: NeuMischenClick(); break;
+    case Command::Abbruch: AbbruchClick(); break;
+    case Command::Beenden: BeendenClick(); break;
+    case Command::Spielbeginn: SpielbeginnClick(); break;
+    case Command::Bildsatz:
+        BildsatzClick(*pictures::BildSaetze[static_cast<std::size_t>(rtl::checkedIndex(set, 0, 3))]);
+        break;
+    case Command::Tips: TipsClick(); break;
+    case Command::Info: InfoClick(); break;
+    case Command::None: break;
+    }
+}
+
+void MainWindowCore::BildsatzClick(const pictures::TBildSatz& satz)
+{
+    pictures::Bildwechsel(satz, bilder_, board_, window_, files_);
+}
+
+void MainWindowCore::UhrTimer()
+{
+    board_.repaintBoard();
+    board_.disarmTimer();
+}
+
+} // namespace program
