@@ -1,0 +1,96 @@
+# Assembles the static site (cmake -P): the page from PAGE with its scripts joined
+# into one, the program built beside it, the fonts, the icons and the author
+# picture, the pictures PICTURES lists, and the service worker with the list of every
+# file and a digest of them all; then the zip ZIP of the whole site.
+cmake_minimum_required(VERSION 3.25)
+foreach(required PAGE TOP SITE ZIP PICTURES)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "assemble_site.cmake: ${required} is not set")
+  endif()
+endforeach()
+
+set(files)  # the site's files, as URLs relative to the site
+set(paths)  # the same files as paths in the site's folder
+macro(place from to)
+  get_filename_component(dir "${SITE}/${to}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dir}")
+  file(COPY_FILE "${from}" "${SITE}/${to}" ONLY_IF_DIFFERENT)
+endmacro()
+
+file(READ "${PICTURES}" listing)
+
+# The page's scripts, in the order they build on each other.
+set(script "")
+foreach(part queue windows menu main_window boxes help page)
+  file(READ "${PAGE}/js/${part}.js" text)
+  string(APPEND script "${text}\n")
+endforeach()
+file(WRITE "${SITE}/page.js.new" "${script}")
+file(COPY_FILE "${SITE}/page.js.new" "${SITE}/page.js" ONLY_IF_DIFFERENT)
+file(REMOVE "${SITE}/page.js.new")
+
+# The start-up pictures load with the page; their list is the program's own.
+string(JSON start GET "${listing}" start)
+file(READ "${PAGE}/index.html" page)
+string(REPLACE "@START_FILES@" "${start}" page "${page}")
+file(WRITE "${SITE}/index.html.new" "${page}")
+file(COPY_FILE "${SITE}/index.html.new" "${SITE}/index.html" ONLY_IF_DIFFERENT)
+file(REMOVE "${SITE}/index.html.new")
+
+place("${PAGE}/page.css" page.css)
+place("${PAGE}/manifest.webmanifest" manifest.webmanifest)
+foreach(font paarfix-sans.woff2 paarfix-sans-bold.woff2 LICENSE.txt)
+  place("${PAGE}/fonts/${font}" "fonts/${font}")
+endforeach()
+place("${TOP}/resources/paarfix-32.png" icons/paarfix-32.png)
+foreach(size 48 64 128 256)
+  place("${TOP}/resources/icons/paarfix-${size}.png" "icons/paarfix-${size}.png")
+endforeach()
+place("${TOP}/resources/autor.bmp" autor.bmp)
+list(APPEND files "./" index.html page.css page.js paarfix.js paarfix.wasm manifest.webmanifest
+     fonts/paarfix-sans.woff2 fonts/paarfix-sans-bold.woff2 icons/paarfix-32.png icons/paarfix-48.png
+     icons/paarfix-64.png icons/paarfix-128.png icons/paarfix-256.png autor.bmp)
+set(paths ${files})
+list(REMOVE_ITEM paths "./")
+
+string(JSON count LENGTH "${listing}" pictures)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON file GET "${listing}" pictures ${i} file)
+  string(JSON url GET "${listing}" pictures ${i} url)
+  if(NOT EXISTS "${TOP}/${file}")
+    message(FATAL_ERROR "assemble_site.cmake: the picture ${file} is missing")
+  endif()
+  place("${TOP}/${file}" "${file}")
+  list(APPEND files "${url}")
+  list(APPEND paths "${file}")
+endforeach()
+
+# The digest names the service worker's store, so that a new build replaces it.
+set(digests "")
+foreach(path IN LISTS paths)
+  if(NOT EXISTS "${SITE}/${path}")
+    message(FATAL_ERROR "assemble_site.cmake: ${path} is not on the site")
+  endif()
+  file(SHA256 "${SITE}/${path}" digest)
+  string(APPEND digests "${digest}\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING "${version}" 0 16 version)
+set(list "")
+foreach(url IN LISTS files)
+  string(APPEND list "\n  \"${url}\",")
+endforeach()
+file(READ "${PAGE}/sw.js" worker)
+string(REPLACE "@VERSION@" "${version}" worker "${worker}")
+string(REPLACE "@FILES@" "[${list}\n]" worker "${worker}")
+file(WRITE "${SITE}/sw.js" "${worker}")
+
+file(REMOVE "${ZIP}")
+file(GLOB_RECURSE entries RELATIVE "${SITE}" "${SITE}/*")
+list(SORT entries)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${ZIP}" --format=zip -- ${entries}
+                WORKING_DIRECTORY "${SITE}" RESULT_VARIABLE zipped)
+if(NOT zipped EQUAL 0)
+  message(FATAL_ERROR "assemble_site.cmake: writing ${ZIP} failed")
+endif()

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Serves a folder as a static web site on 127.0.0.1 only: the site of the browser
+front-end, for playing it (scripts/play-web.sh) and for its tests.
+
+    python3 frontends/web/serve.py SITE_FOLDER [PORT]     (PORT 0: any free port)
+"""
+
+import functools
+import http.server
+import sys
+import threading
+
+TYPES = {
+    ".wasm": "application/wasm",
+    ".js": "text/javascript",
+    ".css": "text/css",
+    ".html": "text/html; charset=utf-8",
+    ".webmanifest": "application/manifest+json",
+    ".woff2": "font/woff2",
+    ".bmp": "image/bmp",
+    ".png": "image/png",
+    ".txt": "text/plain; charset=utf-8",
+}
+
+
+class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    """Files of the folder with their types, and no answer from any cache but the
+    browser's own checks: every request reaches the folder as it is now."""
+
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+    # Set per server: a list that every request's path is appended to.
+    requests = None
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def do_GET(self):
+        if self.requests is not None:
+            self.requests.append(self.path)
+        super().do_GET()
+
+    def log_message(self, format, *args):
+        pass
+
+
+class SiteServer:
+    """A threaded server of folder on 127.0.0.1:port (0: a free one), running in a
+    thread of its own until stop()."""
+
+    def __init__(self, folder, port=0):
+        self.requests = []
+        handler = type("Handler", (SiteHandler,), {"requests": self.requests})
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port),
+                                                     functools.partial(handler, directory=str(folder)))
+        self.httpd.daemon_threads = True
+        self.port = self.httpd.server_address[1]
+        self.url = f"http://127.0.0.1:{self.port}/"
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.thread.join()
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    port = int(sys.argv[2]) if len(sys.argv) == 3 else 8000
+    server = SiteServer(sys.argv[1], port)
+    print(f"Paarfix: {server.url}", flush=True)
+    try:
+        server.thread.join()
+    except KeyboardInterrupt:
+        server.stop()
+
+
+if __name__ == "__main__":
+    main()

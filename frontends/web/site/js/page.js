@@ -1,0 +1,137 @@
+// The page around the program: what the program's calls reach (PaarfixPage), the
+// keyboard's way to the topmost window, the start of the program, the leave prompt
+// during a game, the page shown once the program has ended, and the service worker.
+'use strict';
+
+const PaarfixPage = {
+  ended: false,
+
+  nextEvent: () => EventQueue.next(),
+  readFile: (url, limit) => SiteFiles.read(url, limit),
+  timerStart: (generation, ms) => RevealTimer.start(generation, ms),
+  timerStop: () => RevealTimer.stop(),
+
+  createWindow(name, layout) {
+    if (name === 'Paarfix') MainWindow.create(layout);
+    else HelpWindows.create(name, layout);
+  },
+  destroyWindow(name) {
+    if (name === 'Paarfix') {
+      MainWindow.win.destroy();
+      Desktop.fitted = null;
+    } else {
+      HelpWindows.destroy(name);
+    }
+  },
+  showMainWindow() {
+    MainWindow.show();
+    document.documentElement.classList.add('running');
+  },
+  showModalWindow: (name, box) => HelpWindows.show(name, box),
+  showBox: (box, description) => Boxes.show(box, description),
+
+  putBoard(pixels, width, height, x, y, w, h) {
+    MainWindow.putBoard(pixels, width, height, x, y, w, h);
+    if (!this.painted) {
+      this.painted = true;
+      performance.mark('paarfix-first-paint');
+    }
+  },
+  setBoardEnabled: (enabled) => MainWindow.setBoardEnabled(enabled),
+  setBoardHandCursor: () => MainWindow.setBoardHandCursor(),
+  setEntryEnabled: (name, enabled) => MainWindow.menu.setEnabled(name, enabled),
+  checkEntry: (name) => MainWindow.menu.check(name),
+  setStatusFields: (...texts) => MainWindow.setStatusFields(...texts),
+  setOuterWidth(width) {
+    MainWindow.win.setOuterWidth(width);
+    Desktop.fit(false);
+  },
+
+  // The program has ended: the windows are gone; the page says so and offers to
+  // start the program again.
+  programEnded(layout) {
+    this.ended = true;
+    RevealTimer.stop();
+    document.documentElement.classList.remove('running');
+    const ended = element('div', 'ended', Desktop.element);
+    ended.id = 'Ended';
+    const text = element('p', '', ended);
+    text.textContent = layout.text;
+    const restart = element('button', '', ended);
+    restart.id = 'Restart';
+    restart.append(accessText(layout.restart));
+    restart.addEventListener('click', () => location.reload());
+    const key = accessKey(layout.restart);
+    document.addEventListener('keydown', (event) => {
+      if (event.key.toLowerCase() === key && !event.ctrlKey) location.reload();
+    });
+    restart.focus();
+  },
+
+  // Something the page cannot run without failed: the program, or the browser's
+  // support for it. The page says what; no game can start.
+  failed(reason) {
+    if (this.ended) return;
+    this.ended = true;
+    const failure = document.getElementById('failure');
+    failure.hidden = false;
+    failure.querySelector('.reason').textContent = String(reason);
+  },
+};
+
+// Every key goes to the topmost modal layer while one is open, else to the main
+// window; the board's own keys come through its canvas.
+for (const type of ['keydown', 'keyup']) {
+  document.addEventListener(type, (event) => {
+    if (PaarfixPage.ended) return;
+    const top = Modal.top();
+    if (top) top.onKey(event);
+    else if (MainWindow.win) MainWindow.handleKey(event);
+  });
+}
+
+// Closing the tab or leaving the page while a game is dealt or under way asks first,
+// in the browser's own words: a page may not word the question itself.
+addEventListener('beforeunload', (event) => {
+  if (PaarfixPage.ended || !MainWindow.menu || !MainWindow.menu.isEnabled('Spielbeginn')) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+
+Desktop.init();
+Desktop.onFit = () => MainWindow.fitPixels();
+
+// The start-up pictures begin to load with the page, and the program's code is
+// compiled while its script still loads.
+const startFiles = document.getElementById('start-files');
+if (startFiles) SiteFiles.prefetch(JSON.parse(startFiles.textContent));
+const wasmModule = typeof WebAssembly === 'object'
+  ? WebAssembly.compileStreaming(fetch('paarfix.wasm')).catch(async () => {
+    const response = await fetch('paarfix.wasm');
+    if (!response.ok) throw new Error(`paarfix.wasm: ${response.status} ${response.statusText}`);
+    return WebAssembly.compile(await response.arrayBuffer());
+  })
+  : Promise.reject(new Error('WebAssembly'));
+
+var Module = {
+  instantiateWasm(imports, receive) {
+    wasmModule.then((module) => WebAssembly.instantiate(module, imports))
+      .then((instance) => receive(instance))
+      .catch((error) => PaarfixPage.failed(error));
+    return {};
+  },
+  onAbort: (what) => PaarfixPage.failed(what),
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+};
+
+addEventListener('error', (event) => PaarfixPage.failed(event.message));
+addEventListener('unhandledrejection', (event) => PaarfixPage.failed(event.reason));
+
+// Offline play: the service worker keeps the site once it has been visited. It is
+// registered after the page has loaded, so that it takes nothing from the start.
+if ('serviceWorker' in navigator) {
+  addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('service worker:', error));
+  });
+}

@@ -1,0 +1,106 @@
+// The page's side of the program's message loop: the event queue the program waits
+// on, the reveal timer's interval, and the reading of the program's files.
+'use strict';
+
+// The event kinds and board keys, numbered as in platform/message_loop.h.
+const EventKind = Object.freeze({
+  Tick: 1, MouseDown: 2, MouseMove: 3, MouseUp: 4, Key: 5, Focus: 6, Command: 7, CloseRequest: 8, Answer: 9,
+});
+const GridKeys = Object.freeze({
+  ArrowUp: 1, ArrowDown: 2, ArrowLeft: 3, ArrowRight: 4, PageUp: 5, PageDown: 6, Home: 7, End: 8,
+});
+const ModalResult = Object.freeze({ Ok: 1, Cancel: 2, Yes: 6, No: 7 });
+
+const EventQueue = {
+  events: [],
+  waiting: null,
+
+  // Queues an event of kind with up to five integer arguments. The program takes
+  // the events in the order they were posted.
+  post(kind, ...args) {
+    const event = [kind, ...args];
+    while (event.length < 6) event.push(0);
+    if (this.waiting) {
+      const wake = this.waiting;
+      this.waiting = null;
+      wake(event);
+    } else {
+      this.events.push(event);
+    }
+  },
+
+  next() {
+    if (this.events.length) return Promise.resolve(this.events.shift());
+    return new Promise((resolve) => { this.waiting = resolve; });
+  },
+};
+
+const RevealTimer = {
+  interval: null,
+
+  start(generation, ms) {
+    this.stop();
+    this.interval = setInterval(() => EventQueue.post(EventKind.Tick, generation), ms);
+  },
+
+  stop() {
+    if (this.interval !== null) clearInterval(this.interval);
+    this.interval = null;
+  },
+};
+
+const SiteFiles = {
+  // Requests begun before the program asked for them: the start-up pictures, which
+  // the page names in its start-up list so that they load while the program does.
+  early: new Map(),
+
+  request(url) {
+    // Every read asks the site anew; the service worker answers from its copy only
+    // when the site cannot be reached.
+    return fetch(url, { cache: 'no-store' });
+  },
+
+  prefetch(urls) {
+    for (const url of urls) {
+      const response = this.request(url);
+      response.catch(() => {});
+      this.early.set(url, response);
+    }
+  },
+
+  // The first limit bytes of the file at url, or null when there is no such file:
+  // an answer other than 2xx, a redirect (a folder), or no answer at all.
+  async read(url, limit) {
+    const early = this.early.get(url);
+    this.early.delete(url);
+    try {
+      const response = await (early || this.request(url));
+      if (!response.ok || response.redirected || !response.body) return null;
+      return await this.readBody(response.body, limit);
+    } catch (error) {
+      return null;
+    }
+  },
+
+  async readBody(body, limit) {
+    const reader = body.getReader();
+    const parts = [];
+    let length = 0;
+    while (length < limit) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+    }
+    if (length >= limit) reader.cancel().catch(() => {});
+    const bytes = new Uint8Array(Math.min(length, limit));
+    let at = 0;
+    for (const part of parts) {
+      const take = Math.min(part.length, bytes.length - at);
+      bytes.set(part.subarray(0, take), at);
+      at += take;
+      if (at === bytes.length) break;
+    }
+    return bytes;
+  },
+};

@@ -1,0 +1,39 @@
+// Lists the picture files the program reads, for the site's build: where each lies in
+// the source tree and on the site, and which ones the start-up loads. Written from the
+// core's set table, so that the site holds exactly the pictures the program names.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "pictures/bildsatz.h"
+#include "platform/json.h"
+#include "platform/site_path.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.json\n", argv[0]);
+        return 2;
+    }
+    std::vector<std::string> start;
+    std::vector<std::string> pictures;
+    for (int n = 0; n < pictures::Bildzahl; ++n)
+        start.push_back(web::JsonString(web::SiteUrl(pictures::Pfad(pictures::StartSatz, n))));
+    for (const pictures::TBildSatz* satz : pictures::BildSaetze) {
+        for (int n = 0; n < pictures::Bildzahl; ++n) {
+            const std::string path = pictures::Pfad(*satz, n);
+            pictures.push_back(
+                web::JsonObject().add("file", web::SitePath(path)).add("url", web::SiteUrl(path)).str());
+        }
+    }
+    const std::string json = web::JsonObject()
+                                 .addJson("start", web::JsonArray(start))
+                                 .addJson("pictures", web::JsonArray(pictures))
+                                 .str();
+    std::FILE* out = std::fopen(argv[1], "w");
+    if (!out || std::fputs(json.c_str(), out) < 0 || std::fclose(out) != 0) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    return 0;
+}
