@@ -55,6 +55,7 @@ class Browser:
         self._next_id = 0
         self._lock = threading.Condition()
         self._answers = {}
+        self._unwanted = set()
         self._events = []
         self._closed = False
         self._reader = threading.Thread(target=self._read, daemon=True)
@@ -75,7 +76,10 @@ class Browser:
                 for raw in messages:
                     message = json.loads(raw)
                     if "id" in message:
-                        self._answers[message["id"]] = message
+                        if message["id"] in self._unwanted:
+                            self._unwanted.discard(message["id"])
+                        else:
+                            self._answers[message["id"]] = message
                     else:
                         self._events.append(message)
                 self._lock.notify_all()
@@ -83,11 +87,14 @@ class Browser:
             self._closed = True
             self._lock.notify_all()
 
-    def send(self, method, params=None, session=None, timeout=30):
-        """Runs one command and gives its result; ProtocolError for an error answer."""
+    def post(self, method, params=None, session=None, wanted=False):
+        """Sends one command without waiting for its answer; gives its id. An answer
+        that is not wanted is dropped when it comes."""
         with self._lock:
             self._next_id += 1
             ident = self._next_id
+            if not wanted:
+                self._unwanted.add(ident)
         message = {"id": ident, "method": method, "params": params or {}}
         if session:
             message["sessionId"] = session
@@ -95,6 +102,11 @@ class Browser:
             os.write(self._to_browser, json.dumps(message).encode() + b"\0")
         except OSError as error:
             raise BrowserGone(f"{method}: {error}") from error
+        return ident
+
+    def send(self, method, params=None, session=None, timeout=30):
+        """Runs one command and gives its result; ProtocolError for an error answer."""
+        ident = self.post(method, params, session, wanted=True)
         deadline = time.monotonic() + timeout
         with self._lock:
             while ident not in self._answers:
@@ -108,8 +120,10 @@ class Browser:
         return answer.get("result", {})
 
     def wait_event(self, method, session=None, predicate=None, timeout=30, since=0):
-        """The first event named method (of session, matching predicate) at or after
-        index since in the event log; BrowserGone when none comes in time."""
+        """The first event named method, or any of a tuple of names (of session,
+        matching predicate), at or after index since in the event log, with its name
+        in params["method"]; BrowserGone when none comes in time."""
+        methods = method if isinstance(method, tuple) else (method,)
         deadline = time.monotonic() + timeout
         with self._lock:
             index = since
@@ -117,12 +131,13 @@ class Browser:
                 while index < len(self._events):
                     event = self._events[index]
                     index += 1
-                    if event.get("method") != method:
+                    if event.get("method") not in methods:
                         continue
                     if session is not None and event.get("sessionId") != session:
                         continue
-                    if predicate is None or predicate(event.get("params", {})):
-                        return event.get("params", {})
+                    params = dict(event.get("params", {}), method=event["method"])
+                    if predicate is None or predicate(params):
+                        return params
                 left = deadline - time.monotonic()
                 if self._closed or left <= 0:
                     raise BrowserGone(f"no event {method}")
@@ -172,6 +187,9 @@ class Page:
 
     def send(self, method, params=None, timeout=30):
         return self.browser.send(method, params, self.session, timeout)
+
+    def post(self, method, params=None):
+        self.browser.post(method, params, self.session)
 
     def wait_event(self, method, predicate=None, timeout=30, since=0):
         return self.browser.wait_event(method, self.session, predicate, timeout, since)

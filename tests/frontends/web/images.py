@@ -21,7 +21,8 @@ class Image:
 def read_bmp(path):
     """A BMP file of the kinds the site's pictures are: 24 or 32 bits a pixel,
     uncompressed, bottom-up or top-down."""
-    data = open(path, "rb").read()
+    with open(path, "rb") as file:
+        data = file.read()
     if data[:2] != b"BM":
         raise ValueError(f"{path}: not a BMP file")
     offset, = struct.unpack_from("<I", data, 10)

@@ -91,10 +91,12 @@ class Pictures:
         return images.read_bmp(self.site.path(f"Bilder/{folder}/{SLOT_NAMES[set_name][slot]}.bmp"))
 
     def digests(self, set_name):
-        """[digest of slot 0, ..., digest of slot 12] at the set's cell size."""
+        """[digest of slot 0, ..., digest of slot 12] at the set's cell size, without
+        the outermost pixels, where the board's focus rectangle may lie."""
         if set_name not in self.cache:
             _, w, h = SETS[set_name]
-            self.cache[set_name] = [images.digest(self.picture(set_name, n).block(0, 0, w, h)) for n in range(13)]
+            self.cache[set_name] = [images.digest(self.picture(set_name, n).block(1, 1, w - 2, h - 2))
+                                    for n in range(13)]
         return self.cache[set_name]
 
 
@@ -155,13 +157,15 @@ class PageDriver:
 
     def wait_started(self):
         """Until the program waits for input: its window shown, or a box open first."""
-        self.page.wait_for("document.documentElement.classList.contains('running') || Modal.layers.length > 0")
+        self.page.wait_for("typeof Modal === 'object' && (document.documentElement.classList.contains('running')"
+                           " || Modal.layers.length > 0)")
         self.settle()
 
     def settle(self):
-        """Until the program has taken every queued event and waits for the next."""
-        self.page.wait_for("typeof EventQueue === 'object' && EventQueue.waiting !== null"
-                           " && EventQueue.events.length === 0")
+        """Until the program has taken every queued event and waits for the next, or
+        has ended."""
+        self.page.wait_for("typeof EventQueue === 'object' && (PaarfixPage.ended"
+                           " || EventQueue.waiting !== null && EventQueue.events.length === 0)")
 
     def js(self, expression):
         return self.page.evaluate(expression)
@@ -282,8 +286,11 @@ class PageDriver:
             return rows; }})()""")
 
     def slot_shown(self, col, row):
-        """Which picture of the set the cell shows, or None."""
-        found = self.cell_digest(col, row)
+        """Which picture of the set the cell shows, or None; its outermost pixels,
+        where the focus rectangle may lie, are left out."""
+        w, h = self.geometry()
+        x, y = FRAME + col * (w + LINE), FRAME + row * (h + LINE)
+        found = self.js(f"({CELL_DIGEST})({x + 1}, {y + 1}, {w - 2}, {h - 2})")
         digests = self.case.pictures.digests(self.set_name)
         return digests.index(found) if found in digests else None
 
@@ -320,3 +327,16 @@ class PageDriver:
             const b = w.getBoundingClientRect();
             return {{shown: !w.hidden, left: b.left, top: b.top, width: b.width, height: b.height,
                      modal: Boolean(w.closest('.modal'))}}; }})()""")
+
+    def leave(self):
+        """Navigates the tab away; gives the kind of dialog the browser showed first
+        (which is then answered "stay"), or None when the page left without one."""
+        mark = self.case.browser.event_mark()
+        self.page.post("Page.navigate", {"url": "about:blank"})
+        first = self.page.wait_event(("Page.javascriptDialogOpening", "Page.frameNavigated"), since=mark,
+                                     predicate=lambda p: p["method"] != "Page.frameNavigated"
+                                     or p["frame"]["url"] == "about:blank")
+        if first["method"] == "Page.frameNavigated":
+            return None
+        self.page.send("Page.handleJavaScriptDialog", {"accept": False})
+        return first["type"]

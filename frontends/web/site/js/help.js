@@ -81,6 +81,8 @@ const HelpWindows = {
           if (link.startsWith('http')) {
             made.target = '_blank';
             made.rel = 'noopener';
+          } else {
+            made.addEventListener('click', () => PaarfixPage.followMailLink());
           }
           const hover = layout.hover[label.name];
           made.addEventListener('mouseenter', () => this.restyle(made, hover));

@@ -68,6 +68,14 @@ const PaarfixPage = {
     restart.focus();
   },
 
+  // A mail link was followed: the leave question that the browser raises for it
+  // right away is no question of leaving. A moment later it is one again.
+  followMailLink() {
+    this.mailLink = true;
+    clearTimeout(this.mailLinkTimer);
+    this.mailLinkTimer = setTimeout(() => { this.mailLink = false; }, 1000);
+  },
+
   // Something the page cannot run without failed: the program, or the browser's
   // support for it. The page says what; no game can start.
   failed(reason) {
@@ -91,8 +99,14 @@ for (const type of ['keydown', 'keyup']) {
 }
 
 // Closing the tab or leaving the page while a game is dealt or under way asks first,
-// in the browser's own words: a page may not word the question itself.
+// in the browser's own words: a page may not word the question itself. A mail link
+// hands its address to the mail program without leaving the page, yet the browser
+// asks the page as if it left: that one time it is not asked.
 addEventListener('beforeunload', (event) => {
+  if (PaarfixPage.mailLink) {
+    PaarfixPage.mailLink = false;
+    return;
+  }
   if (PaarfixPage.ended || !MainWindow.menu || !MainWindow.menu.isEnabled('Spielbeginn')) return;
   event.preventDefault();
   event.returnValue = '';
