@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth time
   desktop-file-utils appstream dpkg-dev
+  emscripten chromium python3 python3-fonttools python3-brotli
 )
 
 missing=()

@@ -65,7 +65,7 @@ class SiteCopy:
 
     def __init__(self):
         if not (SITE / "index.html").exists():
-            raise unittest.SkipTest(f"no site at {SITE}: build it with cmake --preset web")
+            raise FileNotFoundError(f"no site at {SITE}: build it with cmake --preset web")
         self.root = pathlib.Path(tempfile.mkdtemp(prefix="paarfix-site-")) / "site"
         shutil.copytree(SITE, self.root)
 
