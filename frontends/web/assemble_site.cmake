@@ -1,9 +1,10 @@
-# Assembles the static site (cmake -P): the page from PAGE with its scripts joined
-# into one, the program built beside it, the fonts, the icons and the author
-# picture, the pictures PICTURES lists, and the service worker with the list of every
-# file and a digest of them all; then the zip ZIP of the whole site.
+# Assembles the static site (cmake -P): the page from PAGE with its style sheet
+# inside it; its scripts joined into one with the windows' descriptions from DATA and
+# the glue of the program built in PROGRAM; the program's code, the fonts, the icons,
+# the author picture and the pictures DATA lists; the service worker with the list of
+# every file and a digest of them all; then the zip ZIP of the whole site.
 cmake_minimum_required(VERSION 3.25)
-foreach(required PAGE TOP SITE ZIP PICTURES)
+foreach(required PAGE TOP SITE ZIP DATA PROGRAM)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "assemble_site.cmake: ${required} is not set")
   endif()
@@ -17,27 +18,39 @@ macro(place from to)
   file(COPY_FILE "${from}" "${SITE}/${to}" ONLY_IF_DIFFERENT)
 endmacro()
 
-file(READ "${PICTURES}" listing)
+file(READ "${DATA}" listing)
 
-# The page's scripts, in the order they build on each other.
-set(script "")
+# Writes the content of the variable named var as the site's file name; a file whose
+# content stays keeps its time, so that nothing after it runs again.
+function(write_if_changed name var)
+  file(WRITE "${SITE}/${name}.new" "${${var}}")
+  file(COPY_FILE "${SITE}/${name}.new" "${SITE}/${name}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${SITE}/${name}.new")
+endfunction()
+
+# The page's scripts, in the order they build on each other, then the program's
+# glue, which finds the Module the page set up: one request where there were two.
+string(JSON layouts GET "${listing}" layouts)
+set(script "// The windows' descriptions, written from the core's layouts when the site was built.\n")
+string(APPEND script "const PaarfixLayouts = ${layouts};\n")
 foreach(part queue windows menu main_window boxes help page)
   file(READ "${PAGE}/js/${part}.js" text)
   string(APPEND script "${text}\n")
 endforeach()
-file(WRITE "${SITE}/page.js.new" "${script}")
-file(COPY_FILE "${SITE}/page.js.new" "${SITE}/page.js" ONLY_IF_DIFFERENT)
-file(REMOVE "${SITE}/page.js.new")
+file(READ "${PROGRAM}/paarfix.js" glue)
+string(APPEND script "${glue}\n")
+write_if_changed(paarfix.js script)
+place("${PROGRAM}/paarfix.wasm" paarfix.wasm)
 
-# The start-up pictures load with the page; their list is the program's own.
+# The page's style sheet inside it, and the start-up pictures, which load with its
+# first script; their list is the program's own.
 string(JSON start GET "${listing}" start)
 file(READ "${PAGE}/index.html" page)
+file(READ "${PAGE}/page.css" style)
 string(REPLACE "@START_FILES@" "${start}" page "${page}")
-file(WRITE "${SITE}/index.html.new" "${page}")
-file(COPY_FILE "${SITE}/index.html.new" "${SITE}/index.html" ONLY_IF_DIFFERENT)
-file(REMOVE "${SITE}/index.html.new")
+string(REPLACE "@PAGE_CSS@" "\n${style}" page "${page}")
+write_if_changed(index.html page)
 
-place("${PAGE}/page.css" page.css)
 place("${PAGE}/manifest.webmanifest" manifest.webmanifest)
 foreach(font paarfix-sans.woff2 paarfix-sans-bold.woff2 LICENSE.txt)
   place("${PAGE}/fonts/${font}" "fonts/${font}")
@@ -47,7 +60,7 @@ foreach(size 48 64 128 256)
   place("${TOP}/resources/icons/paarfix-${size}.png" "icons/paarfix-${size}.png")
 endforeach()
 place("${TOP}/resources/autor.bmp" autor.bmp)
-list(APPEND files "./" index.html page.css page.js paarfix.js paarfix.wasm manifest.webmanifest
+list(APPEND files "./" index.html paarfix.js paarfix.wasm manifest.webmanifest
      fonts/paarfix-sans.woff2 fonts/paarfix-sans-bold.woff2 icons/paarfix-32.png icons/paarfix-48.png
      icons/paarfix-64.png icons/paarfix-128.png icons/paarfix-256.png autor.bmp)
 set(paths ${files})

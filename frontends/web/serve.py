@@ -7,6 +7,7 @@ front-end, for playing it (scripts/play-web.sh) and for its tests.
 
 import functools
 import http.server
+import socket
 import sys
 import threading
 
@@ -28,8 +29,22 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     browser's own checks: every request reaches the folder as it is now."""
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+    # Connections are kept open between requests, as any web server keeps them.
+    protocol_version = "HTTP/1.1"
     # Set per server: a list that every request's path is appended to.
     requests = None
+
+    def setup(self):
+        super().setup()
+        # Headers and body go out in separate writes; without this, a kept-open
+        # connection waits for the peer's delayed acknowledgement between them.
+        self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
+    def handle(self):
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass  # the browser went away, as a closed tab's does
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")

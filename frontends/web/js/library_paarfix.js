@@ -10,17 +10,24 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // A file that is already at hand is handed over at once, without suspending the
+  // program; only a call that starts afresh may do so (while Asyncify rewinds, the
+  // call must take the same way it took before it suspended).
   paarfix_read_file__deps: ['malloc'],
   paarfix_read_file: function (url, limit, data, size) {
-    return Asyncify.handleAsync(async () => {
-      const bytes = await PaarfixPage.readFile(UTF8ToString(url), limit >>> 0);
+    const hand = (bytes) => {
       if (!bytes) return 0;
       const at = _malloc(Math.max(bytes.length, 1));
       HEAPU8.set(bytes, at);
       HEAPU32[data >> 2] = at;
       HEAPU32[size >> 2] = bytes.length;
       return 1;
-    });
+    };
+    if (Asyncify.state === Asyncify.State.Normal) {
+      const ready = PaarfixPage.readReady(UTF8ToString(url), limit >>> 0);
+      if (ready !== undefined) return hand(ready);
+    }
+    return Asyncify.handleAsync(async () => hand(await PaarfixPage.readFile(UTF8ToString(url), limit >>> 0)));
   },
 
   paarfix_timer_start: function (generation, ms) {
@@ -30,8 +37,8 @@ mergeInto(LibraryManager.library, {
     PaarfixPage.timerStop();
   },
 
-  paarfix_create_window: function (name, description) {
-    PaarfixPage.createWindow(UTF8ToString(name), JSON.parse(UTF8ToString(description)));
+  paarfix_create_window: function (name) {
+    PaarfixPage.createWindow(UTF8ToString(name));
   },
   paarfix_destroy_window: function (name) {
     PaarfixPage.destroyWindow(UTF8ToString(name));
@@ -70,7 +77,7 @@ mergeInto(LibraryManager.library, {
     PaarfixPage.setOuterWidth(width);
   },
 
-  paarfix_program_ended: function (description) {
-    PaarfixPage.programEnded(JSON.parse(UTF8ToString(description)));
+  paarfix_program_ended: function () {
+    PaarfixPage.programEnded();
   },
 });

@@ -23,8 +23,9 @@ int paarfix_read_file(const char* url, std::size_t limit, std::uint8_t** data, s
 void paarfix_timer_start(int generation, int ms);
 void paarfix_timer_stop();
 
-// Builds a window of the page from its description (JSON), hidden, or removes it.
-void paarfix_create_window(const char* name, const char* description);
+// Builds a window of the page, hidden, from the description the site's build wrote
+// for it (ui/window_layouts.h), or removes it.
+void paarfix_create_window(const char* name);
 void paarfix_destroy_window(const char* name);
 // Shows the main window, centred at its first showing.
 void paarfix_show_main_window();
@@ -47,8 +48,7 @@ void paarfix_check_entry(const char* name);
 void paarfix_set_status_fields(const char* versuche, const char* fehler, const char* treffer);
 void paarfix_set_outer_width(int width);
 
-// The program has ended: the page says so (JSON: caption, text, restart) and offers
-// to start it again.
-void paarfix_program_ended(const char* description);
+// The program has ended: the page says so and offers to start it again.
+void paarfix_program_ended();
 
 } // extern "C"

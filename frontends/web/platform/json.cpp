@@ -1,7 +1,6 @@
 // The JSON writer.
 #include "platform/json.h"
 
-#include <cstdio>
 
 namespace web {
 
@@ -16,9 +15,9 @@ std::string JsonString(std::string_view text)
         } else if (ch == '\n') {
             out += "\\n";
         } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
+            out += "\\u00";
+            out += HexDigits[c >> 4];
+            out += HexDigits[c & 0xF];
         } else {
             out += ch;
         }

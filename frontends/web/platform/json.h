@@ -8,6 +8,8 @@
 
 namespace web {
 
+inline constexpr char HexDigits[] = "0123456789abcdef";
+
 // A JSON string literal of UTF-8 text, quotes included.
 std::string JsonString(std::string_view text);
 

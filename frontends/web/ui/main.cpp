@@ -3,7 +3,6 @@
 #include "program/error_box.h"
 #include "program/program_start.h"
 #include "ui/program.h"
-#include "ui/window_layouts.h"
 
 int main()
 {
@@ -11,6 +10,6 @@ int main()
         web::TProgram host;
         program::guarded([&] { program::RunProgram(host); }, host.errorBox());
     }
-    paarfix_program_ended(web::EndedLayout().c_str());
+    paarfix_program_ended();
     return 0;
 }

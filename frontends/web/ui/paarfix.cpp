@@ -2,7 +2,6 @@
 #include "ui/paarfix.h"
 
 #include "platform/bridge.h"
-#include "ui/window_layouts.h"
 
 namespace web {
 
@@ -10,7 +9,7 @@ TPaarfix::TPaarfix(ErrorBox& errorBox)
     : errorBox_(errorBox)
     , core_(board_, *this, files_, random_)
 {
-    paarfix_create_window("Paarfix", PaarfixLayout().c_str());
+    paarfix_create_window("Paarfix");
     board_.setSource(&core_.Spielstand().Karten, &core_.Bilder());
     board_.Tisch().OnMouseDown = [this](int, bool, int x, int y) {
         core_.TischMouseDown(board_.Tisch().MouseToCell(x, y));

@@ -3,7 +3,6 @@
 
 #include "platform/bridge.h"
 #include "program/error_box.h"
-#include "ui/window_layouts.h"
 
 namespace web {
 
@@ -29,17 +28,17 @@ void TProgram::createPaarfix()
 
 void TProgram::createInfoBox()
 {
-    paarfix_create_window("InfoBox", InfoBoxLayout().c_str());
+    paarfix_create_window("InfoBox");
 }
 
 void TProgram::createAutor()
 {
-    paarfix_create_window("Autor", AutorLayout().c_str());
+    paarfix_create_window("Autor");
 }
 
 void TProgram::createRegelnBox()
 {
-    paarfix_create_window("RegelnBox", RegelnBoxLayout().c_str());
+    paarfix_create_window("RegelnBox");
 }
 
 int TProgram::runMessageLoop()

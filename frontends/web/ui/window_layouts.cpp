@@ -1,7 +1,6 @@
 // The windows' descriptions for the page.
 #include "ui/window_layouts.h"
 
-#include <cstdio>
 
 #include "pictures/bildsatz.h"
 #include "platform/json.h"
@@ -19,9 +18,12 @@ using program::Rgb;
 
 std::string colour(Rgb c)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
-    return JsonString(text);
+    std::string text = "\"#";
+    for (const std::uint8_t v : {c.r, c.g, c.b}) {
+        text += HexDigits[v >> 4];
+        text += HexDigits[v & 0xF];
+    }
+    return text + '"';
 }
 
 std::string rect(const Rect& r)

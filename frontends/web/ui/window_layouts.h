@@ -1,5 +1,6 @@
 // The descriptions the page builds its four windows from, written from the core's
-// layouts, texts and menu tree, so that the page repeats none of them.
+// layouts, texts and menu tree when the site is built (tools/site_data.cpp), so that
+// the page repeats none of them and the program spends no time on them at its start.
 #pragma once
 
 #include <string>

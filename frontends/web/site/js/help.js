@@ -13,19 +13,24 @@ function labelColour(colour) {
 const HelpWindows = {
   windows: new Map(),
 
+  // The window's parts are built at its first showing: nothing before it needs them,
+  // and the start of the program does not wait for them.
   create(name, layout) {
-    const make = { InfoBox: () => this.makeInfoBox(layout), Autor: () => this.makeAutor(layout),
-      RegelnBox: () => this.makeRegelnBox(layout) }[name];
-    const win = new PageWindow(name, layout, () => this.close(name));
-    this.windows.set(name, { win, entry: null, box: 0 });
-    make()(win);
+    this.windows.set(name, { layout, win: null, entry: null, box: 0 });
+  },
+
+  build(name, held) {
+    const make = { InfoBox: () => this.makeInfoBox(held.layout), Autor: () => this.makeAutor(held.layout),
+      RegelnBox: () => this.makeRegelnBox(held.layout) }[name];
+    held.win = new PageWindow(name, held.layout, () => this.close(name));
+    make()(held.win);
   },
 
   destroy(name) {
     const held = this.windows.get(name);
     if (!held) return;
     if (held.entry) Modal.close(held.entry);
-    held.win.destroy();
+    if (held.win) held.win.destroy();
     this.windows.delete(name);
   },
 
@@ -34,6 +39,7 @@ const HelpWindows = {
   show(name, box) {
     const held = this.windows.get(name);
     if (!held || held.entry) return;
+    if (!held.win) this.build(name, held);
     held.box = box;
     held.entry = Modal.open(held.win, (event) => {
       // The windows have no buttons; Esc closes none of them.

@@ -2,6 +2,9 @@
 // mouse, touch, keyboard and focus it reports, and the three status fields.
 'use strict';
 
+// The menu bar's height as page.css draws it.
+const MenuBarHeight = 19;
+
 const MainWindow = {
   win: null,
   menu: null,
@@ -18,6 +21,7 @@ const MainWindow = {
     this.menu = new MenuBar(this.win.frame, layout.menu,
       (command, set) => EventQueue.post(EventKind.Command, command, set));
     this.win.frame.insertBefore(this.menu.bar, this.win.client);
+    this.win.height += MenuBarHeight;
 
     const [left, top, width, height] = layout.board;
     const canvas = element('canvas', 'board', this.win.client);

@@ -8,12 +8,15 @@ const PaarfixPage = {
 
   nextEvent: () => EventQueue.next(),
   readFile: (url, limit) => SiteFiles.read(url, limit),
+  readReady: (url, limit) => SiteFiles.readReady(url, limit),
   timerStart: (generation, ms) => RevealTimer.start(generation, ms),
   timerStop: () => RevealTimer.stop(),
 
-  createWindow(name, layout) {
-    if (name === 'Paarfix') MainWindow.create(layout);
-    else HelpWindows.create(name, layout);
+  // The windows' descriptions come with the page (PaarfixLayouts, written from the
+  // program's layouts when the site was built).
+  createWindow(name) {
+    if (name === 'Paarfix') MainWindow.create(PaarfixLayouts[name]);
+    else HelpWindows.create(name, PaarfixLayouts[name]);
   },
   destroyWindow(name) {
     if (name === 'Paarfix') {
@@ -49,7 +52,8 @@ const PaarfixPage = {
 
   // The program has ended: the windows are gone; the page says so and offers to
   // start the program again.
-  programEnded(layout) {
+  programEnded() {
+    const layout = PaarfixLayouts.Ended;
     this.ended = true;
     RevealTimer.stop();
     document.documentElement.classList.remove('running');
@@ -115,21 +119,11 @@ addEventListener('beforeunload', (event) => {
 Desktop.init();
 Desktop.onFit = () => MainWindow.fitPixels();
 
-// The start-up pictures begin to load with the page, and the program's code is
-// compiled while its script still loads.
-const startFiles = document.getElementById('start-files');
-if (startFiles) SiteFiles.prefetch(JSON.parse(startFiles.textContent));
-const wasmModule = typeof WebAssembly === 'object'
-  ? WebAssembly.compileStreaming(fetch('paarfix.wasm')).catch(async () => {
-    const response = await fetch('paarfix.wasm');
-    if (!response.ok) throw new Error(`paarfix.wasm: ${response.status} ${response.statusText}`);
-    return WebAssembly.compile(await response.arrayBuffer());
-  })
-  : Promise.reject(new Error('WebAssembly'));
-
+// The program's code was compiled, and the start-up pictures loaded, by the page's
+// first script (index.html), while the rest of the page came in.
 var Module = {
   instantiateWasm(imports, receive) {
-    wasmModule.then((module) => WebAssembly.instantiate(module, imports))
+    PaarfixStart.wasm.then((module) => WebAssembly.instantiate(module, imports))
       .then((instance) => receive(instance))
       .catch((error) => PaarfixPage.failed(error));
     return {};

@@ -50,31 +50,35 @@ const RevealTimer = {
 };
 
 const SiteFiles = {
-  // Requests begun before the program asked for them: the start-up pictures, which
-  // the page names in its start-up list so that they load while the program does.
-  early: new Map(),
-
   request(url) {
     // Every read asks the site anew; the service worker answers from its copy only
     // when the site cannot be reached.
     return fetch(url, { cache: 'no-store' });
   },
 
-  prefetch(urls) {
-    for (const url of urls) {
-      const response = this.request(url);
-      response.catch(() => {});
-      this.early.set(url, response);
-    }
+  // A file the page's first script began to load (see index.html) is read once from
+  // there: undefined while it is not there yet, null when it could not be had, else
+  // its first limit bytes.
+  readReady(url, limit) {
+    if (typeof PaarfixStart !== 'object' || !PaarfixStart.ready.has(url)) return undefined;
+    const bytes = PaarfixStart.ready.get(url);
+    PaarfixStart.ready.delete(url);
+    PaarfixStart.files.delete(url);
+    return bytes && bytes.subarray(0, limit);
   },
 
   // The first limit bytes of the file at url, or null when there is no such file:
   // an answer other than 2xx, a redirect (a folder), or no answer at all.
   async read(url, limit) {
-    const early = this.early.get(url);
-    this.early.delete(url);
+    const early = typeof PaarfixStart === 'object' && PaarfixStart.files.get(url);
+    if (early) {
+      PaarfixStart.files.delete(url);
+      const bytes = await early;
+      PaarfixStart.ready.delete(url);
+      return bytes && bytes.subarray(0, limit);
+    }
     try {
-      const response = await (early || this.request(url));
+      const response = await this.request(url);
       if (!response.ok || response.redirected || !response.body) return null;
       return await this.readBody(response.body, limit);
     } catch (error) {

@@ -87,9 +87,19 @@ const Desktop = {
   },
 };
 
+// The frame's width and the caption bar's height as page.css draws them: a window
+// with a client size of its own knows its outer size without asking the browser to
+// lay the page out.
+const FrameWidth = 3;
+const CaptionHeight = 18;
+
 class PageWindow {
   // caption, client [width, height], colour, minimize; onClose runs on the close box.
   constructor(name, layout, onClose) {
+    if (layout.client) {
+      this.width = layout.client[0] + 2 * FrameWidth;
+      this.height = layout.client[1] + CaptionHeight + 2 * FrameWidth;
+    }
     this.name = name;
     this.onClose = onClose;
     this.shownBefore = false;
@@ -129,8 +139,8 @@ class PageWindow {
     PageWindow.all.add(this);
   }
 
-  outerWidth() { return this.element.offsetWidth; }
-  outerHeight() { return this.element.offsetHeight; }
+  outerWidth() { return this.width === undefined ? this.element.offsetWidth : this.width; }
+  outerHeight() { return this.height === undefined ? this.element.offsetHeight : this.height; }
 
   // The first showing centres the window on the desktop; a later one puts it back
   // where it was, also where it was dragged to.
@@ -174,6 +184,7 @@ class PageWindow {
   }
 
   setOuterWidth(width) {
+    this.width = width;
     this.element.style.width = `${width}px`;
     this.client.style.width = 'auto';
   }

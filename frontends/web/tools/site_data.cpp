@@ -1,6 +1,8 @@
-// Lists the picture files the program reads, for the site's build: where each lies in
-// the source tree and on the site, and which ones the start-up loads. Written from the
-// core's set table, so that the site holds exactly the pictures the program names.
+// Writes what the site's build takes from the core: the picture files the program
+// reads (where each lies in the source tree and on the site, and which ones the
+// start-up loads), from the set table, so that the site holds exactly the pictures the
+// program names; and the descriptions the page builds its windows from, from the
+// layouts, texts and menu tree, so that the page repeats none of them.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "pictures/bildsatz.h"
 #include "platform/json.h"
 #include "platform/site_path.h"
+#include "ui/window_layouts.h"
 
 int main(int argc, char** argv)
 {
@@ -26,9 +29,17 @@ int main(int argc, char** argv)
                 web::JsonObject().add("file", web::SitePath(path)).add("url", web::SiteUrl(path)).str());
         }
     }
+    const std::string layouts = web::JsonObject()
+                                    .addJson("Paarfix", web::PaarfixLayout())
+                                    .addJson("InfoBox", web::InfoBoxLayout())
+                                    .addJson("Autor", web::AutorLayout())
+                                    .addJson("RegelnBox", web::RegelnBoxLayout())
+                                    .addJson("Ended", web::EndedLayout())
+                                    .str();
     const std::string json = web::JsonObject()
                                  .addJson("start", web::JsonArray(start))
                                  .addJson("pictures", web::JsonArray(pictures))
+                                 .addJson("layouts", layouts)
                                  .str();
     std::FILE* out = std::fopen(argv[1], "w");
     if (!out || std::fputs(json.c_str(), out) < 0 || std::fclose(out) != 0) {
