@@ -16,7 +16,7 @@ mergeInto(LibraryManager.library, {
   paarfix_read_file__deps: ['malloc'],
   paarfix_read_file: function (url, limit, data, size) {
     const hand = (bytes) => {
-      if (!bytes) return 0;
+      if (!(bytes instanceof Uint8Array)) return bytes === PaarfixPage.BrokenOff ? 2 : 0;
       const at = _malloc(Math.max(bytes.length, 1));
       HEAPU8.set(bytes, at);
       HEAPU32[data >> 2] = at;

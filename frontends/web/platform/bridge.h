@@ -15,7 +15,8 @@ void paarfix_next_event(int* event);
 // Reads the file at url on the site, up to limit bytes. On success gives 1, with the
 // bytes in a buffer from malloc at *data (the caller frees it) and their count at
 // *size; gives 0 when the file cannot be had (no such file, not a file, no network
-// and nothing stored). The other function the program may wait in.
+// and nothing stored), 2 when its content broke off. The other function the program
+// may wait in.
 int paarfix_read_file(const char* url, std::size_t limit, std::uint8_t** data, std::size_t* size);
 
 // The reveal timer's system timer: ticks every ms milliseconds, each tick an event

@@ -53,7 +53,7 @@ void TPaarfix::dispatch(const Event& event, bool)
         guarded([&] { core_.run(static_cast<program::Command>(event.a), event.b); });
         break;
     case EventKind::CloseRequest:
-        guarded([this] { close(); });
+        guarded([this] { closeWindow(); });
         break;
     case EventKind::Answer:
         break;
@@ -95,7 +95,7 @@ void TPaarfix::showInfoBox()
     ShowModal("InfoBox");
 }
 
-void TPaarfix::close()
+void TPaarfix::closeWindow()
 {
     if (core_.closeRequested())
         MessageLoop::quit();

@@ -39,7 +39,7 @@ public:
     void showRegelnBox() override;
     void showInfoBox() override;
     // A close request: the close query decides, and on Yes the message loop ends.
-    void close() override;
+    void closeWindow() override;
 
 private:
     void guarded(const std::function<void()>& handler) { program::guarded(handler, errorBox_); }

@@ -9,6 +9,7 @@ const PaarfixPage = {
   nextEvent: () => EventQueue.next(),
   readFile: (url, limit) => SiteFiles.read(url, limit),
   readReady: (url, limit) => SiteFiles.readReady(url, limit),
+  BrokenOff,
   timerStart: (generation, ms) => RevealTimer.start(generation, ms),
   timerStop: () => RevealTimer.stop(),
 

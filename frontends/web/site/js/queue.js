@@ -49,6 +49,9 @@ const RevealTimer = {
   },
 };
 
+// What a read gives for a file whose content broke off.
+const BrokenOff = Symbol('broken off');
+
 const SiteFiles = {
   request(url) {
     // Every read asks the site anew; the service worker answers from its copy only
@@ -67,8 +70,9 @@ const SiteFiles = {
     return bytes && bytes.subarray(0, limit);
   },
 
-  // The first limit bytes of the file at url, or null when there is no such file:
-  // an answer other than 2xx, a redirect (a folder), or no answer at all.
+  // The first limit bytes of the file at url; null when there is no such file (an
+  // answer other than 2xx, a redirect to a folder, no answer at all), BrokenOff when
+  // its content broke off.
   async read(url, limit) {
     const early = typeof PaarfixStart === 'object' && PaarfixStart.files.get(url);
     if (early) {
@@ -77,12 +81,17 @@ const SiteFiles = {
       PaarfixStart.ready.delete(url);
       return bytes && bytes.subarray(0, limit);
     }
+    let response;
     try {
-      const response = await this.request(url);
-      if (!response.ok || response.redirected || !response.body) return null;
-      return await this.readBody(response.body, limit);
+      response = await this.request(url);
     } catch (error) {
       return null;
+    }
+    if (!response.ok || response.redirected || !response.body) return null;
+    try {
+      return await this.readBody(response.body, limit);
+    } catch (error) {
+      return BrokenOff;
     }
   },
 
