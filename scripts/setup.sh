@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
   g++ cmake make pkgconf git
   googletest libgtest-dev libbenchmark-dev
+  # The browser front-end: the compiler, the browser its tests drive, and the font tool.
+  emscripten chromium python3 python3-fonttools python3-brotli
   qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
   xvfb xauth time
   desktop-file-utils appstream dpkg-dev
-  emscripten chromium python3 python3-fonttools python3-brotli
 )
 
 missing=()
