@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkgconf git
-  googletest libgtest-dev libbenchmark-dev
   # The browser front-end: the compiler, the browser its tests drive, and the font tool.
   emscripten chromium python3 python3-fonttools python3-brotli
+  googletest libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
