@@ -94,11 +94,16 @@ class MenuKeysTest(WebCase):
         page.key("Enter")
         page.press(0, 0)
         self.assertNotIn(page.slot_shown(0, 0), (None, 0), "Enter on Spielbeginn did not start the game")
-        # Down in an open list and Enter; Esc closes a list and runs nothing.
+        # Down in an open list and Enter; Esc closes a list and runs nothing. The
+        # list opens under the resting mouse pointer, which takes no highlight until
+        # it moves.
         page.alt("d")
+        x, y, w, h = page.rect('.dropdown .item[data-name="Beenden"]')
         page.key("Escape")
         self.assertEqual(page.js("MainWindow.menu.open"), -1)
+        page.move(x + w / 2, y + h / 2)
         page.alt("d")
+        page.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
         page.key("ArrowDown")
         page.key("Enter")
         self.assertEqual(page.box()["text"], "Willst Du aufgeben?")

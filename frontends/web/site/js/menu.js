@@ -17,6 +17,17 @@ class MenuBar {
     document.addEventListener('pointerdown', (event) => {
       if (this.open >= 0 && !this.bar.contains(event.target)) this.close();
     }, true);
+    // Where the mouse was at its last move: the browser sends moves of its own when
+    // a list opens under a resting pointer, and those must not take the highlight
+    // from the keyboard.
+    this.pointer = null;
+    document.addEventListener('pointermove', (event) => { this.pointer = [event.clientX, event.clientY]; });
+  }
+
+  // Whether a pointer event over the menu comes from the mouse moving.
+  mouseMoved(event) {
+    return event.pointerType === 'mouse'
+      && !(this.pointer && this.pointer[0] === event.clientX && this.pointer[1] === event.clientY);
   }
 
   makeEntry(entry) {
@@ -42,8 +53,8 @@ class MenuBar {
     made.element.addEventListener('click', () => {
       if (!made.items.length) this.run(made);
     });
-    made.element.addEventListener('pointerenter', (event) => {
-      if (event.pointerType === 'mouse' && this.listShown && this.entries[this.open] !== made) {
+    made.element.addEventListener('pointermove', (event) => {
+      if (this.mouseMoved(event) && this.listShown && this.entries[this.open] !== made) {
         this.show(this.entries.indexOf(made), -1);
       }
     });
@@ -60,7 +71,8 @@ class MenuBar {
     element('span', 'mark', made.element);
     element('span', 'label', made.element).append(accessText(item.caption));
     if (item.radio) this.setChecked(made, item.checked);
-    made.element.addEventListener('pointerenter', () => {
+    made.element.addEventListener('pointermove', (event) => {
+      if (!this.mouseMoved(event)) return;
       this.hot = entry.items.indexOf(made);
       this.paintHot();
     });
