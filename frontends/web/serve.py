@@ -6,7 +6,9 @@ front-end, for playing it (scripts/play-web.sh) and for its tests.
 """
 
 import functools
+import gzip
 import http.server
+import os
 import socket
 import sys
 import threading
@@ -24,9 +26,14 @@ TYPES = {
 }
 
 
+# What a static web server sends compressed when the browser takes gzip.
+COMPRESSED = (".wasm", ".js", ".css", ".html", ".webmanifest", ".bmp", ".txt", ".json")
+
+
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    """Files of the folder with their types, and no answer from any cache but the
-    browser's own checks: every request reaches the folder as it is now."""
+    """Files of the folder with their types, compressed as static web servers send
+    them, and no answer from any cache but the browser's own checks: every request
+    reaches the folder as it is now."""
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     # Connections are kept open between requests, as any web server keeps them.
@@ -53,10 +60,44 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         if self.requests is not None:
             self.requests.append(self.path)
-        super().do_GET()
+        path = self.translate_path(self.path)
+        if (not path.endswith(COMPRESSED) or "gzip" not in self.headers.get("Accept-Encoding", "")
+                or not os.path.isfile(path)):
+            super().do_GET()
+            return
+        try:
+            body = compressed(path)
+        except OSError:
+            super().do_GET()
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
     def log_message(self, format, *args):
         pass
+
+
+_packed = {}
+_packing = threading.Lock()
+
+
+def compressed(path):
+    """The file at path as gzip sends it, made once for each content of the file."""
+    info = os.stat(path)
+    key = (path, info.st_mtime_ns, info.st_size)
+    with _packing:
+        body = _packed.get(key)
+    if body is None:
+        with open(path, "rb") as file:
+            body = gzip.compress(file.read(), 6)
+        with _packing:
+            _packed[key] = body
+    return body
 
 
 class SiteServer:
