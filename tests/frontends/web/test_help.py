@@ -111,6 +111,28 @@ class HelpTest(WebCase):
         page.close_top()
         self.assertIsNone(page.box())
 
+    def test_minimised_windows_come_back_from_the_task_bar(self):
+        page = self.open()
+        for name, caption, open_it in (("RegelnBox", "Anleitung", lambda: page.menu("Hilfe", "Tips")),
+                                       ("Paarfix", "Paarfix", lambda: None)):
+            with self.subTest(name):
+                open_it()
+                before = page.window(name)
+                page.click(f"#{name} .caption .minimize")
+                self.assertFalse(page.window(name)["shown"])
+                self.assertEqual(page.js("[...document.querySelectorAll('.taskbar .task')].map(b => b.textContent)"),
+                                 [caption])
+                page.click(".taskbar .task")
+                after = page.window(name)
+                self.assertTrue(after["shown"])
+                self.assertEqual((after["left"], after["top"]), (before["left"], before["top"]))
+                self.assertEqual(page.js("document.querySelectorAll('.taskbar .task').length"), 0)
+                if name == "RegelnBox":
+                    page.close_top()
+        # The info window has no minimise box.
+        page.menu("Hilfe", "Info")
+        self.assertEqual(page.js("document.querySelectorAll('#InfoBox .caption .minimize').length"), 0)
+
     def test_a_window_comes_back_where_it_was_left(self):
         page = self.open()
         page.menu("Hilfe", "Info")
