@@ -71,7 +71,7 @@ class GameTest(WebCase):
         last = None
         while last is None:
             last = player.play_turn()
-        first, second = last
+        _, second = last
         page.press(*second)
         box = page.wait_box("Geschafft!")
         self.assertEqual((box["caption"], box["kind"], box["buttons"]), ("Information", "information", ["Ja"]))
