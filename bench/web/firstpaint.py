@@ -21,6 +21,7 @@ import sys
 import tempfile
 import urllib.parse
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
 TOP = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(TOP / "tests" / "frontends" / "web"))
 sys.path.insert(0, str(TOP / "frontends" / "web"))

@@ -4,6 +4,8 @@ ends with one line "N passed, N failed"; the exit status is 1 on any failure."""
 
 import pathlib
 import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
 import unittest
 
 
