@@ -3,7 +3,7 @@
 // must come, through what the front-end's board and window provide.
 #pragma once
 
-#include "bitmap/tbitmap.h"
+#include "bitmap/bitmap.h"
 #include "game/game_view.h"
 #include "game/spiel.h"
 #include "pictures/bildwahl.h"
