@@ -331,7 +331,11 @@ QImage rueckseite(int dichte)
     p.fillPath(feld, QColor(28, 58, 130));
     p.save();
     p.setClipPath(feld);
-    p.setPen(QPen(QColor(86, 124, 204), 1));
+    // At one pixel a unit the painter draws a pen this thin as a hairline one
+    // pixel across its run, which on these diagonals lays down only 1/√2 of the
+    // colour of a true stroke. Finer canvases stroke it truly, so there the pen
+    // is that much thinner, to keep the lattice as light as on the small card.
+    p.setPen(QPen(QColor(86, 124, 204), dichte == 1 ? 1.0 : 1 / std::sqrt(2.0)));
     for (int d = -H; d < W + H; d += 6) {
         p.drawLine(QPointF(d, 0), QPointF(d + H, H));
         p.drawLine(QPointF(d, 0), QPointF(d - H, H));
