@@ -232,7 +232,9 @@ TEST_P(SetPicturesTest, FolderHoldsTheSlotFilesAtBothSizesAndNothingElse)
     }
     expected.sort();
     const QString folder = QFileInfo(QString::fromStdString(onDisk(view::Pfad(satz, 0)))).path();
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), expected);
+    QStringList found = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    found.sort();
+    EXPECT_EQ(found, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSets, SetPicturesTest, ::testing::ValuesIn(view::BildSaetze),
