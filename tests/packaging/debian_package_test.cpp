@@ -71,6 +71,22 @@ TEST_F(DebianPackage, FileListHoldsEveryInstalledFileAndNothingElse) {
   ASSERT_FALSE(installed.isEmpty());
   EXPECT_EQ(QStringList((installed - packaged).values()).join('\n').toStdString(), "") << "installed, not packaged";
   EXPECT_EQ(QStringList((packaged - installed).values()).join('\n').toStdString(), "") << "packaged, not installed";
+
+  // Among them the pictures and icons at twice their size.
+  const QString share = prefix + '/' + packaging_config::dataDir;
+  int pictures = 0, twiceSize = 0;
+  for (const QString& file : packaged) {
+    if (file.startsWith(share + "/paarfix/Bilder/") && file.endsWith(".bmp")) {
+      ++pictures;
+      twiceSize += file.endsWith("@2x.bmp");
+    }
+  }
+  EXPECT_EQ(pictures, 4 * 13 * 2);
+  EXPECT_EQ(twiceSize, 4 * 13);
+  for (const QString& size : QString(packaging_config::iconSizes).split(';', Qt::SkipEmptyParts)) {
+    EXPECT_TRUE(packaged.contains(QString("%1/icons/hicolor/%2x%2@2/apps/%3.png").arg(share, size, packaging_config::appId)))
+        << size.toStdString() << "@2 icon";
+  }
 }
 
 TEST_F(DebianPackage, DependsOnTheQtLibrariesItLinksAndTheFonts) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace packaging {
 namespace {
@@ -37,8 +38,13 @@ TEST_F(InstalledTree, PictureFoldersKeepTheirNamesAndEveryFile) {
     SCOPED_TRACE(set);
     const QDir source(QString(packaging_config::sourceDir) + "/Bilder/" + set);
     const QStringList pictures = source.entryList({"*.bmp"}, QDir::Files, QDir::Name);
-    EXPECT_EQ(pictures.size(), 13);
+    EXPECT_EQ(pictures.size(), 26) << "13 pictures, each also at twice its size";
     EXPECT_EQ(QDir(installed + '/' + set).entryList(QDir::Files, QDir::Name), pictures);
+    for (const QString& name : pictures) {
+      if (!name.endsWith("@2x.bmp")) {
+        EXPECT_TRUE(pictures.contains(name.chopped(4) + "@2x.bmp")) << name.toStdString() << " has no @2x file";
+      }
+    }
     for (const QString& name : pictures) {
       EXPECT_EQ(contents(installed + '/' + set + '/' + name), contents(source.filePath(name)))
           << name.toStdString();
@@ -46,6 +52,7 @@ TEST_F(InstalledTree, PictureFoldersKeepTheirNamesAndEveryFile) {
   }
   // A name with a space and an umlaut, exactly as the program asks for it.
   EXPECT_TRUE(QFileInfo(installed + QString::fromUtf8("/SpielKarten/Herz König.bmp")).isFile());
+  EXPECT_TRUE(QFileInfo(installed + QString::fromUtf8("/SpielKarten/Herz König@2x.bmp")).isFile());
 }
 
 TEST_F(InstalledTree, DesktopEntryStartsTheProgramInTheFolderThatHoldsBilder) {
@@ -72,14 +79,20 @@ TEST_F(InstalledTree, IconFillsEveryThemeSizeUnderTheEntrysIconName) {
   const QStringList sizes = QString(packaging_config::iconSizes).split(';', Qt::SkipEmptyParts);
   ASSERT_TRUE(sizes.contains("32"));
   EXPECT_GE(sizes.size(), 2) << "at least one size above 32 x 32";
+  // The sizes of panels, menus and title bars.
+  for (const char* small : {"16", "22", "24"}) EXPECT_TRUE(sizes.contains(small)) << small;
   for (const QString& size : sizes) {
-    SCOPED_TRACE(size.toStdString());
-    const QString path = QString("%1/%2/icons/hicolor/%3x%3/apps/%4.png")
-                             .arg(installation->prefix(), packaging_config::dataDir, size, icon);
-    const QImage image(path);
-    ASSERT_FALSE(image.isNull()) << path.toStdString();
-    EXPECT_EQ(image.width(), size.toInt());
-    EXPECT_EQ(image.height(), size.toInt());
+    // Each size also in the theme's folder for screens scaled to 200 %, at twice its pixels.
+    for (const auto& [folder, pixels] : {std::pair{size + 'x' + size, size.toInt()},
+                                         std::pair{size + 'x' + size + "@2", 2 * size.toInt()}}) {
+      SCOPED_TRACE(folder.toStdString());
+      const QString path = QString("%1/%2/icons/hicolor/%3/apps/%4.png")
+                               .arg(installation->prefix(), packaging_config::dataDir, folder, icon);
+      const QImage image(path);
+      ASSERT_FALSE(image.isNull()) << path.toStdString();
+      EXPECT_EQ(image.width(), pixels);
+      EXPECT_EQ(image.height(), pixels);
+    }
   }
 }
 

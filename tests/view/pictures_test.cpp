@@ -1,6 +1,8 @@
-// The committed pictures: the 52 card files of the four sets, the program icons and the author picture.
+// The committed pictures: the 52 card files of the four sets and their twice-size
+// versions, the program icons and the author picture at both sizes.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -42,6 +44,12 @@ std::string onDisk(const std::string& programPath)
         if (ch == '\\')
             ch = '/';
     return path;
+}
+
+// The twice-size file beside a picture file: "@2x" before ".bmp".
+std::string twiceSize(const std::string& path)
+{
+    return path.substr(0, path.size() - 4) + "@2x" + path.substr(path.size() - 4);
 }
 
 struct BmpHeader {
@@ -90,6 +98,55 @@ double differingShare(const QImage& a, const QImage& b)
     return static_cast<double>(differing) / (x.width() * x.height());
 }
 
+// The mean colour of each block × block square of image, channel by channel.
+std::vector<double> blockMeans(const QImage& image, int block)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<double> means;
+    for (int top = 0; top + block <= rgb.height(); top += block)
+        for (int left = 0; left + block <= rgb.width(); left += block) {
+            double r = 0, g = 0, b = 0;
+            for (int row = top; row < top + block; ++row)
+                for (int col = left; col < left + block; ++col) {
+                    const QRgb p = rgb.pixel(col, row);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
+                }
+            const double n = block * block;
+            means.insert(means.end(), {r / n, g / n, b / n});
+        }
+    return means;
+}
+
+// How far a twice-size picture lies from a picture of its own size: the mean
+// difference of their colours in squares of 2 × 2 of the small one's pixels.
+// Over squares, a line drawn one pixel wide on the small picture and a sharp
+// line on the large one count alike when they lay down as much colour.
+double distance(const QImage& twice, const QImage& own)
+{
+    const std::vector<double> a = blockMeans(twice, 4), b = blockMeans(own, 2);
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        sum += std::abs(a[i] - b[i]);
+    return sum / static_cast<double>(a.size());
+}
+
+// The share of the 2 × 2 squares of a twice-size picture whose four pixels are
+// not all alike. A small picture enlarged pixel for pixel has none.
+double detailShare(const QImage& twice)
+{
+    const QImage rgb = twice.convertToFormat(QImage::Format_RGB32);
+    int detailed = 0;
+    for (int row = 0; row + 1 < rgb.height(); row += 2)
+        for (int col = 0; col + 1 < rgb.width(); col += 2) {
+            const QRgb p = rgb.pixel(col, row);
+            if (rgb.pixel(col + 1, row) != p || rgb.pixel(col, row + 1) != p || rgb.pixel(col + 1, row + 1) != p)
+                ++detailed;
+        }
+    return 4.0 * detailed / (rgb.width() * rgb.height());
+}
+
 class SetPicturesTest : public PicturesTest, public ::testing::WithParamInterface<const view::TBildSatz*> {};
 
 TEST_P(SetPicturesTest, EveryFileLoadsAt24BitsInTheCellSize)
@@ -118,6 +175,66 @@ TEST_P(SetPicturesTest, TheThirteenPicturesAreClearlyDifferent)
         for (std::size_t j = i + 1; j < bilder.size(); ++j)
             EXPECT_GE(differingShare(bilder[i].Image(), bilder[j].Image()), 0.01)
                 << satz.names[i] << " and " << satz.names[j] << " look alike";
+}
+
+TEST_P(SetPicturesTest, EverySlotHasATwiceSizeFileAt24Bits)
+{
+    const view::TBildSatz& satz = *GetParam();
+    for (int n = 0; n < view::Bildzahl; ++n) {
+        const std::string path = twiceSize(view::Pfad(satz, n));
+        SCOPED_TRACE(onDisk(path));
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(onDisk(path))));
+        expect24BitBmp(onDisk(path), 2 * satz.cellWidth, 2 * satz.cellHeight);
+        platform::TBitmap bild;
+        ASSERT_NO_THROW(bild.LoadFromFile(path));
+        EXPECT_EQ(bild.Width(), 2 * satz.cellWidth);
+        EXPECT_EQ(bild.Height(), 2 * satz.cellHeight);
+    }
+}
+
+// A twice-size file is its own slot's picture, drawn anew: closer to that slot
+// than to any other, close to it in colour, and not the small one enlarged.
+TEST_P(SetPicturesTest, TwiceSizeFileShowsItsSlotsPictureDrawnAnew)
+{
+    const view::TBildSatz& satz = *GetParam();
+    std::vector<platform::TBitmap> bilder(view::Bildzahl), doppelt(view::Bildzahl);
+    for (int n = 0; n < view::Bildzahl; ++n) {
+        ASSERT_NO_THROW(bilder[static_cast<std::size_t>(n)].LoadFromFile(view::Pfad(satz, n)));
+        ASSERT_NO_THROW(doppelt[static_cast<std::size_t>(n)].LoadFromFile(twiceSize(view::Pfad(satz, n))));
+    }
+    for (std::size_t n = 0; n < bilder.size(); ++n) {
+        SCOPED_TRACE(satz.names[n]);
+        const double own = distance(doppelt[n].Image(), bilder[n].Image());
+        // The playing cards' back comes closest to the limit, at about 3: its
+        // lattice is one-pixel hairlines on the small card. Drawn on the large
+        // card with the same pen width, which comes out darker, it lies near 6.
+        EXPECT_LT(own, 4.0) << "the twice-size picture differs from its slot's picture";
+        for (std::size_t m = 0; m < bilder.size(); ++m) {
+            if (m != n) {
+                EXPECT_LT(own, distance(doppelt[n].Image(), bilder[m].Image()))
+                    << "the twice-size picture looks more like " << satz.names[m];
+            }
+        }
+        // The emptiest card, the two of hearts, has detail in about 4% of its squares.
+        EXPECT_GT(detailShare(doppelt[n].Image()), 0.02) << "the small picture enlarged pixel for pixel";
+    }
+}
+
+// Everything in a set's folder is installed with it, so nothing else may lie there.
+TEST_P(SetPicturesTest, FolderHoldsTheSlotFilesAtBothSizesAndNothingElse)
+{
+    const view::TBildSatz& satz = *GetParam();
+    QStringList expected;
+    for (int n = 0; n < view::Bildzahl; ++n) {
+        const std::string path = onDisk(view::Pfad(satz, n));
+        expected << QFileInfo(QString::fromStdString(path)).fileName()
+                 << QFileInfo(QString::fromStdString(twiceSize(path))).fileName();
+    }
+    expected.sort();
+    const QString folder = QFileInfo(QString::fromStdString(onDisk(view::Pfad(satz, 0)))).path();
+    QStringList found = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    found.sort();
+    EXPECT_EQ(found, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSets, SetPicturesTest, ::testing::ValuesIn(view::BildSaetze),
@@ -181,17 +298,32 @@ TEST_F(PicturesTest, SmallIconShowsSpadeWithEyesAndThreeHearts)
     EXPECT_EQ(mainColour(icon, 16, 16), 0xFF800080u);
 }
 
+// The desktop's icon sizes, each also at twice its pixels ("@2x"); the 32 of
+// its own size is the pixel-drawn icon above.
 TEST_F(PicturesTest, DesktopIconsHaveTheirSizeAndATransparentGround)
 {
-    for (int size : {48, 64, 128, 256}) {
-        const QString path = QStringLiteral("resources/icons/paarfix-%1.png").arg(size);
+    struct Icon {
+        int size;
+        int dichte;
+    };
+    std::vector<Icon> icons;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        if (size != 32)
+            icons.push_back({size, 1});
+        icons.push_back({size, 2});
+    }
+    for (const Icon& icon : icons) {
+        const QString path = QStringLiteral("resources/icons/paarfix-%1%2.png")
+                                 .arg(icon.size)
+                                 .arg(icon.dichte == 2 ? QStringLiteral("@2x") : QString());
         SCOPED_TRACE(path.toStdString());
-        const QImage icon = QImage(path).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(icon.isNull());
-        EXPECT_EQ(icon.size(), QSize(size, size));
-        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
-        EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 0);
-        EXPECT_EQ(qAlpha(icon.pixel(size * 3 / 4, size / 4)), 255) << "no heart at the top right";
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(image.isNull());
+        const int pixels = icon.size * icon.dichte;
+        EXPECT_EQ(image.size(), QSize(pixels, pixels));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(pixels - 1, pixels - 1)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(pixels * 3 / 4, pixels / 4)), 255) << "no heart at the top right";
     }
 }
 
@@ -202,6 +334,18 @@ TEST_F(PicturesTest, AuthorPictureIs150By156At24Bits)
     ASSERT_NO_THROW(bild.LoadFromFile("resources\\autor.bmp"));
     EXPECT_EQ(bild.Width(), 150);
     EXPECT_EQ(bild.Height(), 156);
+}
+
+TEST_F(PicturesTest, AuthorPictureAtTwiceItsSizeIsTheSamePictureDrawnAnew)
+{
+    expect24BitBmp("resources/autor@2x.bmp", 300, 312);
+    platform::TBitmap bild, doppelt;
+    ASSERT_NO_THROW(bild.LoadFromFile("resources\\autor.bmp"));
+    ASSERT_NO_THROW(doppelt.LoadFromFile("resources\\autor@2x.bmp"));
+    ASSERT_EQ(doppelt.Width(), 300);
+    ASSERT_EQ(doppelt.Height(), 312);
+    EXPECT_LT(distance(doppelt.Image(), bild.Image()), 4.0);
+    EXPECT_GT(detailShare(doppelt.Image()), 0.02);
 }
 
 } // namespace
