@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "fakes.h"
+#include "game_fakes.h"
 #include "spiel.h"
 
 using namespace game;

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "fakes.h"
+#include "game_fakes.h"
 #include "spiel.h"
 
 using namespace game;
