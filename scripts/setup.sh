@@ -10,7 +10,9 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
   xvfb xauth time
-  desktop-file-utils appstream dpkg-dev
+  # The packaging tests: the validators, and dpkg-shlibdeps and file(1), which
+  # CPack's Debian generator runs to find the binaries and the libraries they need.
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
