@@ -73,12 +73,13 @@ TEST_F(DebianPackage, FileListHoldsEveryInstalledFileAndNothingElse) {
   EXPECT_EQ(QStringList((packaged - installed).values()).join('\n').toStdString(), "") << "packaged, not installed";
 }
 
-TEST_F(DebianPackage, DependsOnTheQtLibrariesItLinksAndTheFonts) {
+TEST_F(DebianPackage, DependsOnTheQtLibrariesItLinksTheirGermanTextsAndTheFonts) {
   const ProcessResult depends = dpkgDeb({"-f", deb, "Depends"});
   ASSERT_EQ(depends.exitCode, 0) << depends.output.toStdString();
   QSet<QString> names;
   for (const QString& item : depends.output.split(',')) names.insert(item.trimmed().section(' ', 0, 0));
-  for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "fonts-liberation2", "fonts-dejavu-core"}) {
+  for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-translations-l10n", "fonts-liberation2",
+                              "fonts-dejavu-core"}) {
     EXPECT_TRUE(names.contains(package)) << package << " missing from: " << depends.output.toStdString();
   }
 }
