@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkgconf git
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
   xvfb xauth time
