@@ -1,8 +1,10 @@
 // The Debian package that CPack builds: it holds every installed file and declares what the program needs.
 #include "installation.h"
 #include "packaging_config.h"
+#include "qt_printers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -71,6 +73,24 @@ TEST_F(DebianPackage, FileListHoldsEveryInstalledFileAndNothingElse) {
   ASSERT_FALSE(installed.isEmpty());
   EXPECT_EQ(QStringList((installed - packaged).values()).join('\n').toStdString(), "") << "installed, not packaged";
   EXPECT_EQ(QStringList((packaged - installed).values()).join('\n').toStdString(), "") << "packaged, not installed";
+}
+
+// The package's tree unpacked into a temporary folder, so under another prefix
+// than the one it was made for, and started from a folder of its own.
+TEST_F(DebianPackage, ItsLauncherStartsTheGameInItsDataFolderWhereverTheTreeLies) {
+  QTemporaryDir unpacked;
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(unpacked.isValid() && elsewhere.isValid());
+  const ProcessResult extract = dpkgDeb({"-x", deb, unpacked.path()});
+  ASSERT_EQ(extract.exitCode, 0) << extract.output.toStdString();
+
+  const QString prefix = unpacked.path() + QDir::cleanPath(packaging_config::installPrefix);
+  const QString launcher = prefix + '/' + packaging_config::binDir + "/paarfix";
+  const QString game = prefix + '/' + packaging_config::programDir + "/paarfix";
+  const Landing landing = startAndLocate(launcher, {}, elsewhere.path(), game);
+  EXPECT_EQ(landing.executable, QFileInfo(game).canonicalFilePath()) << landing.output.toStdString();
+  EXPECT_EQ(landing.workingDir, QDir(prefix + '/' + packaging_config::dataDir + "/paarfix").canonicalPath())
+      << landing.output.toStdString();
 }
 
 TEST_F(DebianPackage, DependsOnTheQtLibrariesItLinksTheirGermanTextsAndTheFonts) {

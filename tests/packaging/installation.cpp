@@ -3,9 +3,11 @@
 
 #include "packaging_config.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
 
@@ -32,6 +34,41 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments, c
   result.output = QString::fromUtf8(process.readAll());
   result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   return result;
+}
+
+Landing startAndLocate(const QString& program, const QStringList& arguments, const QString& workingDir,
+                       const QString& gameBinary, const QProcessEnvironment& environment) {
+  QProcessEnvironment offscreen = environment;
+  offscreen.insert("QT_QPA_PLATFORM", "offscreen");
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setProcessEnvironment(offscreen);
+  process.setWorkingDirectory(workingDir);
+  process.start(program, arguments);
+  Landing landing;
+  if (!process.waitForStarted(10000)) {
+    landing.output = program + ": " + process.errorString();
+    return landing;
+  }
+  const QString proc = QString("/proc/%1/").arg(process.processId());
+  const QString wanted = QFileInfo(gameBinary).canonicalFilePath();
+  const QDeadlineTimer deadline(10000);
+  while (process.state() == QProcess::Running && !deadline.hasExpired()) {
+    landing.executable = QFileInfo(proc + "exe").symLinkTarget();
+    if (!wanted.isEmpty() && landing.executable == wanted) {
+      landing.workingDir = QFileInfo(proc + "cwd").symLinkTarget();
+      break;
+    }
+    process.waitForFinished(20);
+  }
+  if (process.state() == QProcess::Running) {
+    process.kill();
+    process.waitForFinished(5000);
+  } else {
+    landing.output = QString("ended with status %1: ").arg(process.exitCode());
+  }
+  landing.output += QString::fromUtf8(process.readAll());
+  return landing;
 }
 
 Installation::Installation() {
@@ -61,6 +98,10 @@ QStringList Installation::files() const {
   result.sort();
   return result;
 }
+
+QString Installation::launcher() const { return prefix_ + '/' + packaging_config::binDir + "/paarfix"; }
+
+QString Installation::gameBinary() const { return prefix_ + '/' + packaging_config::programDir + "/paarfix"; }
 
 QString Installation::desktopEntryPath() const {
   return prefix_ + '/' + packaging_config::dataDir + "/applications/" + packaging_config::appId + ".desktop";
