@@ -1,4 +1,4 @@
-// Helpers of the packaging tests: running tools, installing into a temporary prefix, reading the desktop entry.
+// Helpers of the packaging tests: running tools, a temporary install, where a started game runs, the desktop entry.
 #include "installation.h"
 
 #include "packaging_config.h"
@@ -80,14 +80,6 @@ Installation::Installation() {
   const ProcessResult install = runProcess(packaging_config::cmake,
                                            {"--install", packaging_config::buildDir, "--prefix", prefix_});
   if (!install.finished || install.exitCode != 0) error_ = "cmake --install failed:\n" + install.output;
-}
-
-QString Installation::relocated(const QString& configuredPath) const {
-  const QString configuredPrefix = QDir::cleanPath(packaging_config::installPrefix);
-  const QString path = QDir::cleanPath(configuredPath);
-  if (path == configuredPrefix) return prefix_;
-  if (!path.startsWith(configuredPrefix + '/')) return {};
-  return prefix_ + path.mid(configuredPrefix.size());
 }
 
 QStringList Installation::files() const {

@@ -1,4 +1,4 @@
-// Helpers of the packaging tests: running tools, installing into a temporary prefix, reading the desktop entry.
+// Helpers of the packaging tests: running tools, a temporary install, where a started game runs, the desktop entry.
 #pragma once
 
 #include <QMap>
@@ -45,10 +45,6 @@ class Installation {
   Installation();
   const QString& prefix() const { return prefix_; }
   const QString& error() const { return error_; }
-
-  // Maps a path that the build configured under the install prefix onto this
-  // temporary prefix; empty when the path lies outside the configured prefix.
-  QString relocated(const QString& configuredPath) const;
 
   // Every installed file (not folder), relative to the prefix, sorted.
   QStringList files() const;
