@@ -22,17 +22,19 @@ std::string Environment(const char* name)
     return value ? value : "";
 }
 
-// The value after Qt's argument name (-name or --name), or empty.
+// The value after Qt's argument name (-name or --name), or empty; as with Qt, the
+// last one counts.
 std::string Argument(int argc, char** argv, std::string_view name)
 {
+    std::string value;
     for (int i = 1; i + 1 < argc; ++i) {
         std::string_view arg = argv[i] ? argv[i] : "";
         if (arg.starts_with("--"))
             arg.remove_prefix(1);
-        if (arg.starts_with('-') && arg.substr(1) == name)
-            return argv[i + 1];
+        if (arg.starts_with('-') && arg.substr(1) == name && argv[i + 1])
+            value = argv[++i];
     }
-    return {};
+    return value;
 }
 
 std::vector<std::string> Split(const std::string& list, char separator)
