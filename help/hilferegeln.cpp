@@ -2,10 +2,16 @@
 #include "hilferegeln.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
-#include <QPlainTextEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTextOption>
+
+#include <cmath>
 
 namespace help {
 
@@ -31,6 +37,22 @@ QFont PixelFont(const QString& family, int pixels, bool bold)
     return font;
 }
 
+// Every line centred, and the lines one font height apart, as the edit control this
+// layout was made for sets them. Qt would add the font's leading to each line and
+// round it up to whole pixels: 18 px for Liberation Sans at 15 px, and ten such
+// lines need 180 px where the box has 177 inside its frame. Without the leading a
+// line takes the height of its glyphs, rounded up (17 px); a line's box then
+// overlaps the next one only by the leading, never by a glyph.
+QTextBlockFormat RegelZeilen(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    QTextBlockFormat format;
+    format.setAlignment(Qt::AlignHCenter);
+    format.setLineHeight(std::ceil(metrics.height()) - std::ceil(metrics.lineSpacing()),
+                         QTextBlockFormat::LineDistanceHeight);
+    return format;
+}
+
 } // namespace
 
 TRegelnBox::TRegelnBox(QWidget* parent)
@@ -39,7 +61,7 @@ TRegelnBox::TRegelnBox(QWidget* parent)
     setObjectName(QStringLiteral("RegelnBox"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false));
 
-    MemoTip = new QPlainTextEdit(this);
+    MemoTip = new QTextEdit(this);
     MemoTip->setObjectName(QStringLiteral("MemoTip"));
     MemoTip->setGeometry(13, 46, 332, 179);
     MemoTip->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, true));
@@ -51,15 +73,18 @@ TRegelnBox::TRegelnBox(QWidget* parent)
     MemoTip->setLineWidth(1);
     MemoTip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoTip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoTip->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QTextOption centred(Qt::AlignHCenter);
-    centred.setWrapMode(QTextOption::WordWrap);
-    MemoTip->document()->setDefaultTextOption(centred);
+    MemoTip->setAcceptRichText(false);
+    MemoTip->setLineWrapMode(QTextEdit::WidgetWidth);
+    MemoTip->setWordWrapMode(QTextOption::WordWrap);
     // The edit control this layout was made for keeps only a pixel or two between
     // frame and text; Qt's wider default margin would wrap the first line and push
     // the last below the box, which has no scroll bar.
     MemoTip->document()->setDocumentMargin(0);
     MemoTip->setPlainText(QString::fromUtf8(RegelText));
+    MemoTip->document()->setUndoRedoEnabled(false);
+    QTextCursor everything(MemoTip->document());
+    everything.select(QTextCursor::Document);
+    everything.mergeBlockFormat(RegelZeilen(MemoTip->font()));
     MemoTip->setReadOnly(true);
     MemoTip->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoTip->setFocusPolicy(Qt::StrongFocus);

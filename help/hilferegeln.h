@@ -4,7 +4,7 @@
 #include "modalform.h"
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace help {
 
@@ -17,7 +17,7 @@ public:
     explicit TRegelnBox(QWidget* parent = nullptr);
 
 private:
-    QPlainTextEdit* MemoTip;
+    QTextEdit* MemoTip;
     QLabel* LabelH;
 };
 

@@ -158,10 +158,14 @@ bool TInfoBox::eventFilter(QObject* watched, QEvent* event)
             platform::guarded([this] { MailToMouseLeave(); });
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        // The second press of a double click counts as a click of its own.
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             pressed_ = watched;
+        break;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click is no click: a double click opens a
+        // link once, with its first press and release.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            pressed_ = nullptr;
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   g++ cmake make pkgconf git
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
   xvfb xauth time
-  desktop-file-utils appstream dpkg-dev
+  # The packaging tests: the validators, and dpkg-shlibdeps and file(1), which
+  # CPack's Debian generator runs to find the binaries and the libraries they need.
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 
 #include "fonts.h"
 
@@ -12,6 +13,11 @@ TProgramm::Anwendung::Anwendung()
 {
     platform::InstallFontSubstitutes();
     QApplication::setWindowIcon(QIcon(":/paarfix/paarfix-32.png"));
+    // The texts that Qt draws itself (the edit fields' context menu, key names) in
+    // German like the rest of the program, whatever the user's locale. Without the
+    // translation file they stay English and the program runs as before.
+    if (QtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&QtTexte);
 }
 
 TProgramm::TProgramm()

@@ -1,6 +1,8 @@
 // The program: its four windows, created in a fixed order and destroyed in reverse.
 #pragma once
 
+#include <QTranslator>
+
 #include "about.h"
 #include "hilferegeln.h"
 #include "info.h"
@@ -12,9 +14,11 @@ namespace ui {
 // Autor and RegelnBox, all three hidden. Members are destroyed in the reverse
 // order: RegelnBox, Autor, InfoBox, Paarfix (whose destruction releases the pictures).
 class TProgramm {
-    // Built before the windows: the program-wide font substitutes and icon.
+    // Built before the windows: the program-wide font substitutes and icon, and
+    // Qt's own texts in German. Destroyed after them.
     struct Anwendung {
         Anwendung();
+        QTranslator QtTexte;
     } anwendung_;
 
 public:

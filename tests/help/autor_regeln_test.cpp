@@ -4,15 +4,20 @@
 #include "hilferegeln.h"
 #include "responder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,14 +65,14 @@ class RegelnBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        memo = regeln.findChild<QPlainTextEdit*>(QStringLiteral("MemoTip"));
+        memo = regeln.findChild<QTextEdit*>(QStringLiteral("MemoTip"));
         heading = regeln.findChild<QLabel*>(QStringLiteral("LabelH"));
         ASSERT_NE(memo, nullptr);
         ASSERT_NE(heading, nullptr);
     }
 
     help::TRegelnBox regeln;
-    QPlainTextEdit* memo = nullptr;
+    QTextEdit* memo = nullptr;
     QLabel* heading = nullptr;
 };
 
@@ -93,20 +98,65 @@ TEST_F(RegelnBoxTest, TheTextIsExactlyTheTenLines)
     }
 }
 
-TEST_F(RegelnBoxTest, EveryLineIsInViewWithoutScrolling)
+// The rows of an image that hold ink, as bands: where each line of text begins and
+// ends. Pixels inside skip (the text cursor) do not count.
+struct InkBand {
+    int top, bottom;
+    friend bool operator==(const InkBand&, const InkBand&) = default;
+};
+std::vector<InkBand> InkBands(const QImage& image, const QColor& ink, const QRect& skip)
 {
-    // The box has no scroll bars, so a line whose letters stood below its bottom edge
-    // could never be read; each of the ten must be one line whose baseline is in view.
+    std::vector<InkBand> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = image.pixelColor(x, y) == ink && !skip.contains(x, y);
+        if (inked && !inBand)
+            bands.push_back({y, y});
+        if (inked)
+            bands.back().bottom = y;
+        inBand = inked;
+    }
+    return bands;
+}
+
+TEST_F(RegelnBoxTest, EveryLineIsWhollyInViewAndNothingScrolls)
+{
+    // The box has no scroll bars, so a line cut at its bottom edge could never be
+    // read whole, and any scrolling would push the first line out of sight.
     regeln.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&regeln));
-    const QRect viewport = memo->viewport()->rect();
-    const int ascent = QFontMetrics(memo->font()).ascent();
+    const QRectF viewport = memo->viewport()->rect();
+    const QPointF scrolled(memo->horizontalScrollBar()->value(), memo->verticalScrollBar()->value());
     for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
-        const QRect line = memo->cursorRect(QTextCursor(block));
-        EXPECT_EQ(block.layout()->lineCount(), 1) << "line " << block.blockNumber() + 1 << " wraps";
-        EXPECT_GE(line.top(), viewport.top()) << "line " << block.blockNumber() + 1;
-        EXPECT_LE(line.top() + ascent, viewport.bottom() + 1) << "line " << block.blockNumber() + 1;
+        SCOPED_TRACE("line " + std::to_string(block.blockNumber() + 1));
+        ASSERT_EQ(block.layout()->lineCount(), 1) << "wraps";
+        const QPointF blockAt = memo->document()->documentLayout()->blockBoundingRect(block).topLeft();
+        const QRectF line = block.layout()->lineAt(0).rect().translated(blockAt - scrolled);
+        EXPECT_TRUE(viewport.contains(line)) << "line box " << line.top() << " to " << line.bottom()
+                                             << ", viewport " << viewport.height() << " high";
     }
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "the text is taller than the box";
+
+    // On screen: nine lines of ink (the ninth line is empty), none touching an edge.
+    auto drawnLines = [&] {
+        return InkBands(memo->viewport()->grab().toImage(), QColor(0, 0, 255), memo->cursorRect());
+    };
+    const std::vector<InkBand> before = drawnLines();
+    ASSERT_EQ(before.size(), 9u);
+    EXPECT_GT(before.front().top, 0);
+    EXPECT_LT(before.back().bottom, memo->viewport()->height() - 1) << "the descender of \"Viel Spaß\" is cut";
+
+    // Neither the keyboard nor the wheel moves the text.
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0) << "Ctrl+End scrolled";
+    QWheelEvent wheel(QPointF(20, 20), memo->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, -360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo->viewport(), &wheel);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0) << "the wheel scrolled";
+    EXPECT_TRUE(drawnLines() == before) << "the text moved";
     regeln.hide();
 }
 

@@ -2,6 +2,7 @@
 // click on each label does, and the author window opened from the copyright notice.
 #include "about.h"
 #include "info.h"
+#include "qt_printers.h"
 #include "responder.h"
 
 #include <QLabel>
@@ -152,12 +153,16 @@ TEST_F(InfoBoxTest, ALinkClickHandsExactlyOneUrlAndKeepsTheWindow)
         EXPECT_EQ(label->geometry(), hovered) << "the link keeps its hover look";
         EXPECT_TRUE(label->font().underline());
 
-        // A double click is two clicks; a press released outside the label is none.
+        // A double click opens the link once: its second press comes as a double
+        // click, which is no click. A press released outside the label is none.
         catcher.urls.clear();
         QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
         QTest::mouseDClick(label, Qt::LeftButton, {}, label->rect().center());
         QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
-        EXPECT_EQ(catcher.urls.size(), 2);
+        EXPECT_EQ(catcher.urls, QStringList{link.url});
+        catcher.urls.clear();
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        EXPECT_EQ(catcher.urls, QStringList{link.url}) << "the click after a double click opens the link again";
         catcher.urls.clear();
         QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
         QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().bottomRight() + QPoint(40, 40));

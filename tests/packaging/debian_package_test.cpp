@@ -1,8 +1,10 @@
 // The Debian package that CPack builds: it holds every installed file and declares what the program needs.
 #include "installation.h"
 #include "packaging_config.h"
+#include "qt_printers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -89,12 +91,31 @@ TEST_F(DebianPackage, FileListHoldsEveryInstalledFileAndNothingElse) {
   }
 }
 
-TEST_F(DebianPackage, DependsOnTheQtLibrariesItLinksAndTheFonts) {
+// The package's tree unpacked into a temporary folder, so under another prefix
+// than the one it was made for, and started from a folder of its own.
+TEST_F(DebianPackage, ItsLauncherStartsTheGameInItsDataFolderWhereverTheTreeLies) {
+  QTemporaryDir unpacked;
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(unpacked.isValid() && elsewhere.isValid());
+  const ProcessResult extract = dpkgDeb({"-x", deb, unpacked.path()});
+  ASSERT_EQ(extract.exitCode, 0) << extract.output.toStdString();
+
+  const QString prefix = unpacked.path() + QDir::cleanPath(packaging_config::installPrefix);
+  const QString launcher = prefix + '/' + packaging_config::binDir + "/paarfix";
+  const QString game = prefix + '/' + packaging_config::programDir + "/paarfix";
+  const Landing landing = startAndLocate(launcher, {}, elsewhere.path(), game);
+  EXPECT_EQ(landing.executable, QFileInfo(game).canonicalFilePath()) << landing.output.toStdString();
+  EXPECT_EQ(landing.workingDir, QDir(prefix + '/' + packaging_config::dataDir + "/paarfix").canonicalPath())
+      << landing.output.toStdString();
+}
+
+TEST_F(DebianPackage, DependsOnTheQtLibrariesItLinksTheirGermanTextsAndTheFonts) {
   const ProcessResult depends = dpkgDeb({"-f", deb, "Depends"});
   ASSERT_EQ(depends.exitCode, 0) << depends.output.toStdString();
   QSet<QString> names;
   for (const QString& item : depends.output.split(',')) names.insert(item.trimmed().section(' ', 0, 0));
-  for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "fonts-liberation2", "fonts-dejavu-core"}) {
+  for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-translations-l10n", "fonts-liberation2",
+                              "fonts-dejavu-core"}) {
     EXPECT_TRUE(names.contains(package)) << package << " missing from: " << depends.output.toStdString();
   }
 }

@@ -1,11 +1,14 @@
-// The installed tree: program, pictures under their own names, desktop entry, icons and AppStream data.
+// The installed tree: launcher and program, pictures under their own names, desktop entry, icons and AppStream data.
 #include "installation.h"
 #include "packaging_config.h"
+#include "qt_printers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -55,22 +58,72 @@ TEST_F(InstalledTree, PictureFoldersKeepTheirNamesAndEveryFile) {
   EXPECT_TRUE(QFileInfo(installed + QString::fromUtf8("/SpielKarten/Herz König@2x.bmp")).isFile());
 }
 
-TEST_F(InstalledTree, DesktopEntryStartsTheProgramInTheFolderThatHoldsBilder) {
+// The menu starts the launcher by name, as a terminal does; the launcher knows the
+// folders, so the entry holds no path that a move of the tree would make wrong.
+TEST_F(InstalledTree, DesktopEntryStartsTheLauncherByName) {
   const auto entry = installation->desktopEntry();
   ASSERT_FALSE(entry.isEmpty()) << installation->desktopEntryPath().toStdString();
+  EXPECT_EQ(entry.value("Exec"), "paarfix");
+  EXPECT_EQ(entry.value("TryExec"), "paarfix");
+  EXPECT_FALSE(entry.contains("Path")) << entry.value("Path").toStdString();
 
-  // Path= is absolute and made for the configured prefix, not for the one installed into.
-  EXPECT_EQ(entry.value("Path"),
-            QString(packaging_config::installPrefix) + '/' + packaging_config::dataDir + "/paarfix");
-  const QString workingDir = installation->relocated(entry.value("Path"));
-  ASSERT_FALSE(workingDir.isEmpty()) << entry.value("Path").toStdString();
-  EXPECT_TRUE(QFileInfo(workingDir + "/Bilder/SpielKarten/Deckblatt.bmp").isFile());
+  const QFileInfo launcher(installation->launcher());
+  EXPECT_TRUE(launcher.isFile() && launcher.isExecutable()) << launcher.filePath().toStdString();
+  EXPECT_TRUE(contents(launcher.filePath()).startsWith("#!/bin/sh\n"));
+  const QFileInfo game(installation->gameBinary());
+  EXPECT_TRUE(game.isFile() && game.isExecutable()) << game.filePath().toStdString();
+  EXPECT_TRUE(contents(game.filePath()).startsWith("\x7f" "ELF"));
+}
 
-  const QString program = installation->relocated(entry.value("Exec").section(' ', 0, 0));
-  ASSERT_FALSE(program.isEmpty()) << entry.value("Exec").toStdString();
-  const QFileInfo programInfo(program);
-  EXPECT_TRUE(programInfo.isFile() && programInfo.isExecutable()) << program.toStdString();
-  EXPECT_EQ(programInfo.fileName(), "paarfix");
+// The tree lies under a temporary prefix, not the one the build was configured
+// for; from wherever it is started, the launcher runs the game in the folder that
+// holds Bilder.
+TEST_F(InstalledTree, TheLauncherStartsTheGameInItsDataFolderFromAnyFolder) {
+  ASSERT_NE(QDir::cleanPath(installation->prefix()), QDir::cleanPath(packaging_config::installPrefix));
+  const QString dataDir = QDir(installation->prefix() + '/' + packaging_config::dataDir + "/paarfix").canonicalPath();
+  ASSERT_TRUE(QFileInfo(dataDir + "/Bilder/SpielKarten/Deckblatt.bmp").isFile());
+
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  ASSERT_TRUE(QFile::link(installation->launcher(), elsewhere.path() + "/spiel"));
+  QProcessEnvironment withBin = QProcessEnvironment::systemEnvironment();
+  withBin.insert("PATH", QFileInfo(installation->launcher()).path() + ':' + withBin.value("PATH"));
+
+  // The shell looks "paarfix" up in its own PATH, as a terminal or the menu does.
+  const struct {
+    const char* name;
+    QString command;
+    QString workingDir;
+    QProcessEnvironment environment;
+  } ways[] = {
+      {"by its path, from another folder", installation->launcher(), elsewhere.path(),
+       QProcessEnvironment::systemEnvironment()},
+      {"by name through PATH, from the root folder", "paarfix", "/", withBin},
+      {"by a relative path", "./" + QString(packaging_config::binDir) + "/paarfix", installation->prefix(),
+       QProcessEnvironment::systemEnvironment()},
+      {"through a symbolic link elsewhere", "./spiel", elsewhere.path(), QProcessEnvironment::systemEnvironment()},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    const Landing landing = startAndLocate("/bin/sh", {"-c", "exec " + way.command}, way.workingDir,
+                                           installation->gameBinary(), way.environment);
+    EXPECT_EQ(landing.executable, QFileInfo(installation->gameBinary()).canonicalFilePath())
+        << landing.output.toStdString();
+    EXPECT_EQ(landing.workingDir, dataDir) << landing.output.toStdString();
+  }
+}
+
+TEST(InstalledLauncher, SaysWhichFolderIsMissingWhenThePicturesAreGone) {
+  const Installation installation;
+  ASSERT_TRUE(installation.error().isEmpty()) << installation.error().toStdString();
+  const QString dataDir = installation.prefix() + '/' + packaging_config::dataDir + "/paarfix";
+  ASSERT_TRUE(QDir().rename(dataDir, dataDir + ".weg"));
+
+  const ProcessResult result = runProcess(installation.launcher(), {}, "/", 10000);
+  ASSERT_TRUE(result.finished) << result.output.toStdString();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.output, "paarfix: der Ordner " + QDir(installation.prefix()).canonicalPath() + '/' +
+                               packaging_config::dataDir + "/paarfix mit den Bildern fehlt\n");
 }
 
 TEST_F(InstalledTree, IconFillsEveryThemeSizeUnderTheEntrysIconName) {

@@ -1,9 +1,11 @@
 // The program right after start: the board, the menu, the status fields and the
 // window itself, and the order in which the program builds its windows.
 #include <QActionGroup>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -171,6 +173,29 @@ TEST_F(ProgramTest, GreyedSpielbeginnTakesNeitherClickNorAccessKey)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
     QTest::keyClick(&w(), Qt::Key_S, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w().Tisch().isEnabled(); }, 2000)) << "Alt+S runs Spielbeginn";
+}
+
+// Qt draws some texts itself, such as the status fields' context menu; they are
+// German like the rest of the program, whatever the locale of the test run.
+TEST_F(ProgramTest, TheContextMenuOfAStatusFieldIsGerman)
+{
+    QStringList entries;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    entries << a->text();
+            menu->close();
+            poll.stop();
+        }
+    });
+    poll.start(10);
+    auto* field = w().LabeledEditV;
+    QTest::mouseClick(w().windowHandle(), Qt::RightButton, {}, field->mapTo(&w(), field->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !entries.isEmpty(); }, 5000)) << "no context menu opened";
+    poll.stop();
+    EXPECT_EQ(entries, (QStringList{"&Kopieren\tStrg+C", "Alles auswählen\tStrg+A"}));
 }
 
 // Records every widget as it is created, in order.
