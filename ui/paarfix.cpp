@@ -168,7 +168,14 @@ void TPaarfix::showEvent(QShowEvent* event)
 
 void TPaarfix::FormCreate()
 {
-    view::LadeStartBilder(bilder_);
+    try {
+        view::LadeStartBilder(bilder_);
+    } catch (...) {
+        // The failed load skips the board setup and with it the run's one seeding;
+        // the generator is seeded all the same, or every such run would deal alike.
+        random_.randomize();
+        throw;
+    }
     spiel_.Einrichten();
 }
 

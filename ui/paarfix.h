@@ -44,7 +44,8 @@ public:
 // "Paarfix": client area 463 × 450 below the menu bar, green, fixed size, minimise
 // and close only. Building it runs FormCreate (start-up load of the playing cards,
 // then the board setup); an error there is shown in the error box and ends
-// FormCreate early, and the window is still built. It owns the pictures, the game
+// FormCreate early, and the window is still built. A failed load still seeds the
+// random generator, once, as the skipped board setup would have. It owns the pictures, the game
 // and its components; the help windows are the program's and are handed in. The
 // reveal timer Uhr is the board view's own (1000 ms, armed at creation) unless a
 // timer is given, which the window then takes as it is.

@@ -273,4 +273,27 @@ TEST(ProgramStart, MissingFirstPictureShowsTheErrorBoxBeforeTheWindowOpens)
     EXPECT_EQ(board.pixelColor(uitest::cellOrigin(w, 5, 3) + QPoint(30, 40)), fill);
 }
 
+// The board setup, which a failed start-up load skips, holds the run's one seeding
+// of the generator; without it every such run would deal the same layouts.
+TEST(ProgramStart, AFailedStartUpLoadStillGivesEveryRunItsOwnDeals)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    uitest::WorkingFolder folder(empty.path());
+
+    std::vector<game::TKarten> deals;
+    for (int run = 0; run < 2; ++run) {
+        testsupport::ModalResponder responder;
+        responder.closeBox();
+        ui::TPaarfix w;
+        ASSERT_TRUE(responder.waitUntilDone());
+        ASSERT_EQ(responder.boxes().size(), 1u) << "the error box shows as before";
+        EXPECT_TRUE(w.Spielbeginn->isEnabled()) << "the rest of the board setup stays undone";
+        EXPECT_TRUE(w.Uhr().Enabled());
+        w.NeuMischen->trigger();
+        deals.push_back(w.Spielstand().Karten);
+    }
+    EXPECT_FALSE(deals[0] == deals[1]) << "two runs dealt the same layout";
+}
+
 } // namespace
