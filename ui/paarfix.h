@@ -12,6 +12,7 @@
 #include "labelededit.h"
 #include "rtl/random.h"
 #include "spiel.h"
+#include "windowframe.h"
 
 class QAction;
 class QActionGroup;
@@ -55,6 +56,8 @@ class TPaarfix : public QMainWindow, public game::GameView, private view::Bildwa
 public:
     static constexpr int ClientWidth = 463;
     static constexpr int ClientHeight = 450;
+    // What a set change leaves right of the board, whatever the window's frame.
+    static constexpr int MinBoardMarginRight = 4;
 
     explicit TPaarfix(QWidget* parent = nullptr, std::unique_ptr<platform::TTimer> uhr = nullptr);
     ~TPaarfix() override;
