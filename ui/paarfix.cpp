@@ -158,11 +158,8 @@ void TPaarfix::showEvent(QShowEvent* event)
 {
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        if (const QScreen* screen = this->screen())
+            centring_.centre(screen->availableGeometry());
     }
     QMainWindow::showEvent(event);
 }

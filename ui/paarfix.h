@@ -151,6 +151,7 @@ private:
     QPointer<help::TInfoBox> infoBox_;
     QPointer<help::TRegelnBox> regelnBox_;
     bool shownBefore_ = false;
+    platform::TFrameCentring centring_{*this};
     bool closeApproved_ = false;  // the session's end was allowed: close without asking again
 };
 

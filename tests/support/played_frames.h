@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "windowframe.h"
@@ -41,5 +42,15 @@ public:
 
     QMargins frame;
 };
+
+// Whether rect is centred in area, up to the pixel an odd difference leaves over.
+inline ::testing::AssertionResult centredIn(const QRect& rect, const QRect& area)
+{
+    const QPoint off = rect.center() - area.center();
+    if (std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "centre " << rect.center().x() << "," << rect.center().y() << " is off by "
+                                         << off.x() << "," << off.y();
+}
 
 } // namespace testsupport

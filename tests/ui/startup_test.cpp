@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "modal_responder.h"
+#include "played_frames.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -171,6 +172,19 @@ TEST_F(ProgramTest, GreyedSpielbeginnTakesNeitherClickNorAccessKey)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
     QTest::keyClick(&w(), Qt::Key_S, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w().Tisch().isEnabled(); }, 2000)) << "Alt+S runs Spielbeginn";
+}
+
+// Under a window manager the frame comes once the window is mapped: the window is
+// then centred anew by it, outer frame and all.
+TEST(ProgramStart, TheMainWindowIsCentredByItsOuterFrameAlsoWhenTheFrameComesLate)
+{
+    uitest::WorkingFolder folder(uitest::fullPictureFolder());
+    testsupport::PlayedFrames frames;
+    ui::TPaarfix w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    frames.frameArrives(w, QMargins(10, 34, 10, 10));
+    EXPECT_TRUE(testsupport::centredIn(frames.outer(w), w.screen()->availableGeometry()));
 }
 
 // Records every widget as it is created, in order.
