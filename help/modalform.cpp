@@ -63,11 +63,8 @@ void TModalForm::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         if (shownBefore_) {
             move(lastPos_);
-        } else {
-            const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-            QRect frame = frameGeometry();
-            frame.moveCenter(where->availableGeometry().center());
-            move(frame.topLeft());
+        } else if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            centring_.centre(where->availableGeometry());
         }
     }
     QDialog::showEvent(event);

@@ -1,10 +1,13 @@
 // The common ground of the help windows: a fixed-size green dialog that is shown
-// only modally, centred on the screen the first time and where it was left after that.
+// only modally, centred on the screen by its outer frame the first time and where it
+// was left after that.
 #pragma once
 
 #include <QDialog>
 #include <QPoint>
 #include <QSize>
+
+#include "windowframe.h"
 
 namespace help {
 
@@ -30,6 +33,7 @@ protected:
 private:
     bool shownBefore_ = false;
     QPoint lastPos_;
+    platform::TFrameCentring centring_{*this};
 };
 
 } // namespace help

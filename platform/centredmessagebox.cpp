@@ -27,11 +27,8 @@ void TCentredMessageBox::showEvent(QShowEvent* event)
     QScreen* screen = anchor_ ? anchor_->screen() : QGuiApplication::primaryScreen();
     if (anchor_ && anchor_->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(anchor_->windowHandle());
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    if (screen)
+        centring_.centre(screen->geometry());
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "windowframe.h"
+
 namespace platform {
 
 class TCentredMessageBox : public QMessageBox {
@@ -15,12 +17,14 @@ public:
     TCentredMessageBox(Icon icon, const QString& caption, const QString& text);
 
 protected:
-    // Centres the box, at the size it has for its text, on the screen of the
-    // window that was active when it was created (the primary screen if none).
+    // Centres the box's outer frame, at the size it has for its text, on the screen
+    // of the window that was active when it was created (the primary screen if
+    // none), once more when its frame comes only after it is shown.
     void showEvent(QShowEvent* event) override;
 
 private:
     QPointer<QWidget> anchor_;
+    TFrameCentring centring_{*this};
 };
 
 } // namespace platform

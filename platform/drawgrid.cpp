@@ -226,49 +226,6 @@ void TDrawGrid::drawFocusRect(QPainter& painter, const QRect& rect) const
     painter.restore();
 }
 
-// ---- current cell and selection
-
-bool TDrawGrid::marksDiffer(int col, int row, TGridCoord oldCurrent, const TGridRect& oldSelection) const
-{
-    const bool focused = hasFocus();
-    const bool wasCurrent = col == oldCurrent.X && row == oldCurrent.Y;
-    const bool isCurrent = col == current_.X && row == current_.Y;
-    const bool wasHighlit = oldSelection.contains(col, row) && !(focused && wasCurrent);
-    const bool isHighlit = Selection().contains(col, row) && !(focused && isCurrent);
-    return wasHighlit != isHighlit || (focused && wasCurrent != isCurrent);
-}
-
-void TDrawGrid::moveCurrent(TGridCoord current, TGridCoord anchor)
-{
-    const TGridCoord oldCurrent = current_;
-    const TGridRect oldSelection = Selection();
-    current_ = clamp(current);
-    anchor_ = clamp(anchor);
-    for (int row = 0; row < rowCount_; ++row)
-        for (int col = 0; col < colCount_; ++col)
-            if (marksDiffer(col, row, oldCurrent, oldSelection))
-                update(QRect(clientToWidget(CellRect(col, row).topLeft()), CellRect(col, row).size()));
-}
-
-void TDrawGrid::updateCells(const TGridRect& cells)
-{
-    for (int row = cells.Top; row <= cells.Bottom; ++row)
-        for (int col = cells.Left; col <= cells.Right; ++col)
-            update(QRect(clientToWidget(CellRect(col, row).topLeft()), CellRect(col, row).size()));
-}
-
-void TDrawGrid::focusInEvent(QFocusEvent* event)
-{
-    updateCells({current_.X, current_.Y, current_.X, current_.Y});
-    QWidget::focusInEvent(event);
-}
-
-void TDrawGrid::focusOutEvent(QFocusEvent* event)
-{
-    updateCells({current_.X, current_.Y, current_.X, current_.Y});
-    QWidget::focusOutEvent(event);
-}
-
 // ---- mouse and keyboard
 
 void TDrawGrid::mousePressEvent(QMouseEvent* event)

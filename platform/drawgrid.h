@@ -53,6 +53,13 @@ struct TShiftState {
 // An enabled grid takes the keyboard focus by Tab and by any press inside the
 // client area; a press on the frame does nothing. A disabled grid takes no press
 // and no focus, and is painted as an enabled one.
+// Besides Repaint, the cell-size setters and what the window system needs
+// (showing, uncovering), only a change of a cell's marking paints that cell anew:
+// the current cell when the focus comes or goes, the cells a move of the current
+// cell or the selection touches. A change of the window's activation, of the
+// enabled state, the style or the font leaves every pixel as it is, so it paints
+// nothing; the owner may rely on cells staying as last painted (a card kept on
+// screen until the next Repaint). A new palette paints the whole grid.
 class TDrawGrid : public QWidget {
     Q_OBJECT
 
@@ -131,8 +138,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void focusChanged();
     void press(QMouseEvent* event, bool isDouble);
     void moveCurrent(TGridCoord current, TGridCoord anchor);
     void updateCells(const TGridRect& cells);
@@ -149,6 +159,7 @@ private:
     TGridCoord current_{0, 0};
     TGridCoord anchor_{0, 0};  // the other corner of the selection
     bool selecting_ = false;   // a left drag stretches the selection
+    bool focusShown_ = false;  // hasFocus() as the current cell was last marked
 };
 
 } // namespace platform

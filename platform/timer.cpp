@@ -8,6 +8,7 @@ namespace platform {
 
 TTimer::TTimer(QObject* parent, bool enabled, int interval) : QObject(parent), interval_(interval)
 {
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &TTimer::tick);
     setEnabled(enabled);
 }

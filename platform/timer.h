@@ -10,7 +10,9 @@ namespace platform {
 // Ticks every Interval milliseconds while enabled; OnTimer runs on each tick
 // through the handler guard. Ticks come from the GUI thread's event loop, also
 // the nested loop of a modal box. The timer keeps ticking until its owner
-// disables it.
+// disables it. The system timer behind it, a QTimer child of this object, is a
+// precise one: each tick is due a whole Interval after the arming or the tick
+// before, never rounded by the system's coarse timer slack of up to 5 %.
 class TTimer : public QObject {
     Q_OBJECT
 
@@ -41,7 +43,7 @@ private:
     void restart();
     void tick();
 
-    QTimer timer_;
+    QTimer timer_{this};
     bool enabled_ = false;
     int interval_ = 1000;
 };

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+#include <algorithm>
 
 #include "errorbox.h"
 #include "hilferegeln.h"
@@ -157,18 +158,22 @@ void TPaarfix::showEvent(QShowEvent* event)
 {
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        if (const QScreen* screen = this->screen())
+            centring_.centre(screen->availableGeometry());
     }
     QMainWindow::showEvent(event);
 }
 
 void TPaarfix::FormCreate()
 {
-    view::LadeStartBilder(bilder_);
+    try {
+        view::LadeStartBilder(bilder_);
+    } catch (...) {
+        // The failed load skips the board setup and with it the run's one seeding;
+        // the generator is seeded all the same, or every such run would deal alike.
+        random_.randomize();
+        throw;
+    }
     spiel_.Einrichten();
 }
 
@@ -251,9 +256,13 @@ void TPaarfix::checkSetEntry(const view::TBildSatz& satz)
 
 void TPaarfix::setOuterWidth(int width)
 {
-    // The frame is the window manager's; its width is known once the window is shown.
-    const int frame = frameGeometry().width() - geometry().width();
-    const int inner = width - frame;
+    // The outer widths of the picture sets are made for a frame of at most 4 px a
+    // side. The frame is the window manager's, known once the window is shown; a
+    // wider one must not eat into the client area, which keeps the board with its
+    // 8 px on the left and at least MinBoardMarginRight on the right.
+    const QMargins frame = platform::WindowFrame(*this);
+    const int boardRight = Tisch().geometry().right() + 1;
+    const int inner = std::max(width - frame.left() - frame.right(), boardRight + MinBoardMarginRight);
     client_->setFixedWidth(inner);
     setFixedWidth(inner);
 }

@@ -12,6 +12,7 @@
 #include "labelededit.h"
 #include "rtl/random.h"
 #include "spiel.h"
+#include "windowframe.h"
 
 class QAction;
 class QActionGroup;
@@ -44,7 +45,8 @@ public:
 // "Paarfix": client area 463 × 450 below the menu bar, green, fixed size, minimise
 // and close only. Building it runs FormCreate (start-up load of the playing cards,
 // then the board setup); an error there is shown in the error box and ends
-// FormCreate early, and the window is still built. It owns the pictures, the game
+// FormCreate early, and the window is still built. A failed load still seeds the
+// random generator, once, as the skipped board setup would have. It owns the pictures, the game
 // and its components; the help windows are the program's and are handed in. The
 // reveal timer Uhr is the board view's own (1000 ms, armed at creation) unless a
 // timer is given, which the window then takes as it is.
@@ -54,6 +56,8 @@ class TPaarfix : public QMainWindow, public game::BoardView, public game::GameWi
 public:
     static constexpr int ClientWidth = 463;
     static constexpr int ClientHeight = 450;
+    // What a set change leaves right of the board, whatever the window's frame.
+    static constexpr int MinBoardMarginRight = 4;
 
     explicit TPaarfix(QWidget* parent = nullptr, std::unique_ptr<platform::TTimer> uhr = nullptr);
     ~TPaarfix() override;
@@ -146,6 +150,7 @@ private:
     QPointer<help::TInfoBox> infoBox_;
     QPointer<help::TRegelnBox> regelnBox_;
     bool shownBefore_ = false;
+    platform::TFrameCentring centring_{*this};
     bool closeApproved_ = false;  // the session's end was allowed: close without asking again
 };
 

@@ -16,7 +16,9 @@ public:
     virtual void checkSetEntry(const TBildSatz& satz) = 0;
     // The board grid Tisch.
     virtual platform::TDrawGrid& tisch() = 0;
-    // Sets the main window's outer width, frame included.
+    // Sets the main window's outer width, frame included. Under a frame wider than
+    // the widths are made for, the window keeps the board and its margins in view
+    // and grows wider instead.
     virtual void setOuterWidth(int width) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "about.h"
 #include "hilferegeln.h"
 #include "info.h"
+#include "played_frames.h"
 #include "responder.h"
 
 #include <QPushButton>
@@ -93,6 +94,34 @@ TEST(HelpWindows, FirstShowingCentresLaterOnesKeepThePlace)
         w->ShowModal();
         EXPECT_EQ(again, dragged);
         EXPECT_FALSE(w->isVisible()) << "closing hides it";
+    }
+}
+
+// A window manager frames a window only once it is mapped; the first showing is
+// then centred anew by the frame that came, and later showings keep their place.
+TEST(HelpWindows, AFrameThatComesAfterTheFirstShowingCentresTheWindowByIt)
+{
+    for (const WindowCase& c : Windows()) {
+        SCOPED_TRACE(c.caption);
+        testsupport::PlayedFrames frames;
+        auto window = c.make();
+        help::TModalForm* w = window.get();
+        QRect outer;
+        WhenModal(w, [&] {
+            frames.frameArrives(*w, QMargins(6, 30, 6, 6));
+            outer = frames.outer(*w);
+            w->close();
+        });
+        w->ShowModal();
+        EXPECT_TRUE(testsupport::centredIn(outer, w->screen()->availableGeometry()));
+
+        QRect again;
+        WhenModal(w, [&] {
+            again = frames.outer(*w);
+            w->close();
+        });
+        w->ShowModal();
+        EXPECT_EQ(again, outer);
     }
 }
 

@@ -1,5 +1,6 @@
 // The timer: arming, disarming, the due time, ticks in a modal loop and a
 // system without timers.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -55,6 +56,27 @@ TEST_F(TimerTest, ArmingAnArmedTimerKeepsItsDueTimeAndGivesOneTick)
     QTest::qWait(300);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(timer.Enabled());
+}
+
+// A coarse system timer may move the tick by up to 5 % of the interval either way.
+TEST(TimerDueTime, ArmingAsksTheSystemForAPreciseTimerOfTheWholeInterval)
+{
+    TTimer timer(nullptr, false, 1000);
+    auto* system = timer.findChild<QTimer*>();
+    ASSERT_NE(system, nullptr);
+    const auto registered = [&] { return QAbstractEventDispatcher::instance()->registeredTimers(system); };
+    EXPECT_TRUE(registered().isEmpty()) << "a disarmed timer holds no system timer";
+
+    for (const int interval : {1000, 250}) {
+        SCOPED_TRACE(interval);
+        timer.setInterval(interval);
+        timer.setEnabled(true);
+        const auto timers = registered();
+        ASSERT_EQ(timers.size(), 1);
+        EXPECT_EQ(timers[0].interval, interval);
+        EXPECT_EQ(timers[0].timerType, Qt::PreciseTimer);
+        timer.setEnabled(false);
+    }
 }
 
 TEST_F(TimerTest, DisarmingDropsTheDueTick)

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include "played_frames.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -71,6 +72,39 @@ TEST_F(ProgramTest, EachSetEntryMovesTheBulletAndFitsBoardAndWindowWidth)
         const QImage ground = w().Client()->grab().toImage();
         EXPECT_EQ(ground.width(), w().width());
         EXPECT_EQ(ground.pixelColor(ground.width() - 3, 200), QColor(0, 128, 0));
+    }
+}
+
+// The outer widths of the sets (462 and 576) are made for thin frames; a window
+// manager's wider frame must not cut off the board or its right margin.
+TEST_F(ProgramTest, UnderAWideFrameASetChangeStillShowsTheBoardWithItsMargins)
+{
+    struct Case {
+        int left;
+        int right;
+        QAction* ui::TPaarfix::*entry;
+        int clientWidth;
+    };
+    const Case cases[] = {
+        {2, 2, &ui::TPaarfix::Spielkarten, 458},  // thin: the outer width is the set's
+        {4, 4, &ui::TPaarfix::Spielkarten, 454},  // the widest frame that keeps it
+        {6, 6, &ui::TPaarfix::Spielkarten, 454},
+        {10, 10, &ui::TPaarfix::Spielkarten, 454},
+        {1, 12, &ui::TPaarfix::Urlaub, 454},
+        {2, 2, &ui::TPaarfix::Computer, 572},
+        {10, 10, &ui::TPaarfix::Computer, 568},
+    };
+    testsupport::PlayedFrames frames;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clientWidth);
+        frames.frame = QMargins(c.left, 30, c.right, 4);
+        (w().*(c.entry))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w().width(), c.clientWidth);
+        EXPECT_EQ(w().Client()->width(), c.clientWidth);
+        const int boardRight = w().Tisch().geometry().right() + 1;
+        EXPECT_GE(w().Client()->width() - boardRight, 4) << "the board's right margin";
+        EXPECT_EQ(w().Tisch().x(), 8);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "modal_responder.h"
+#include "played_frames.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -198,6 +199,19 @@ TEST_F(ProgramTest, TheContextMenuOfAStatusFieldIsGerman)
     EXPECT_EQ(entries, (QStringList{"&Kopieren\tStrg+C", "Alles auswählen\tStrg+A"}));
 }
 
+// Under a window manager the frame comes once the window is mapped: the window is
+// then centred anew by it, outer frame and all.
+TEST(ProgramStart, TheMainWindowIsCentredByItsOuterFrameAlsoWhenTheFrameComesLate)
+{
+    uitest::WorkingFolder folder(uitest::fullPictureFolder());
+    testsupport::PlayedFrames frames;
+    ui::TPaarfix w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    frames.frameArrives(w, QMargins(10, 34, 10, 10));
+    EXPECT_TRUE(testsupport::centredIn(frames.outer(w), w.screen()->availableGeometry()));
+}
+
 // Records every widget as it is created, in order.
 class CreationRecorder : public QObject {
 public:
@@ -296,6 +310,29 @@ TEST(ProgramStart, MissingFirstPictureShowsTheErrorBoxBeforeTheWindowOpens)
     const QColor fill = w.Tisch().palette().color(QPalette::Active, QPalette::Base);
     EXPECT_EQ(board.pixelColor(uitest::cellOrigin(w, 2, 1) + QPoint(30, 40)), fill);
     EXPECT_EQ(board.pixelColor(uitest::cellOrigin(w, 5, 3) + QPoint(30, 40)), fill);
+}
+
+// The board setup, which a failed start-up load skips, holds the run's one seeding
+// of the generator; without it every such run would deal the same layouts.
+TEST(ProgramStart, AFailedStartUpLoadStillGivesEveryRunItsOwnDeals)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    uitest::WorkingFolder folder(empty.path());
+
+    std::vector<game::TKarten> deals;
+    for (int run = 0; run < 2; ++run) {
+        testsupport::ModalResponder responder;
+        responder.closeBox();
+        ui::TPaarfix w;
+        ASSERT_TRUE(responder.waitUntilDone());
+        ASSERT_EQ(responder.boxes().size(), 1u) << "the error box shows as before";
+        EXPECT_TRUE(w.Spielbeginn->isEnabled()) << "the rest of the board setup stays undone";
+        EXPECT_TRUE(w.Uhr().Enabled());
+        w.NeuMischen->trigger();
+        deals.push_back(w.Spielstand().Karten);
+    }
+    EXPECT_FALSE(deals[0] == deals[1]) << "two runs dealt the same layout";
 }
 
 } // namespace
