@@ -15,6 +15,7 @@
 
 #include "bildsatz.h"
 #include "bitmap.h"
+#include "bitmapimage.h"
 #include "rtl/cp1252.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_P(SetPicturesTest, EveryFileLoadsAt24BitsInTheCellSize)
         SCOPED_TRACE(onDisk(path));
         ASSERT_TRUE(QFile::exists(QString::fromStdString(onDisk(path))));
         expect24BitBmp(onDisk(path), satz.cellWidth, satz.cellHeight);
-        platform::TBitmap bild;
+        bitmap::TBitmap bild;
         ASSERT_NO_THROW(bild.LoadFromFile(path));
         EXPECT_EQ(bild.Width(), satz.cellWidth);
         EXPECT_EQ(bild.Height(), satz.cellHeight);
@@ -110,13 +111,13 @@ TEST_P(SetPicturesTest, EveryFileLoadsAt24BitsInTheCellSize)
 TEST_P(SetPicturesTest, TheThirteenPicturesAreClearlyDifferent)
 {
     const view::TBildSatz& satz = *GetParam();
-    std::vector<platform::TBitmap> bilder(view::Bildzahl);
+    std::vector<bitmap::TBitmap> bilder(view::Bildzahl);
     for (int n = 0; n < view::Bildzahl; ++n)
         ASSERT_NO_THROW(bilder[static_cast<std::size_t>(n)].LoadFromFile(view::Pfad(satz, n)));
     // Even two neighbouring pip cards differ in a whole pip, about 1.5% of the card.
     for (std::size_t i = 0; i < bilder.size(); ++i)
         for (std::size_t j = i + 1; j < bilder.size(); ++j)
-            EXPECT_GE(differingShare(bilder[i].Image(), bilder[j].Image()), 0.01)
+            EXPECT_GE(differingShare(platform::imageOf(bilder[i]), platform::imageOf(bilder[j])), 0.01)
                 << satz.names[i] << " and " << satz.names[j] << " look alike";
 }
 
@@ -198,7 +199,7 @@ TEST_F(PicturesTest, DesktopIconsHaveTheirSizeAndATransparentGround)
 TEST_F(PicturesTest, AuthorPictureIs150By156At24Bits)
 {
     expect24BitBmp("resources/autor.bmp", 150, 156);
-    platform::TBitmap bild;
+    bitmap::TBitmap bild;
     ASSERT_NO_THROW(bild.LoadFromFile("resources\\autor.bmp"));
     EXPECT_EQ(bild.Width(), 150);
     EXPECT_EQ(bild.Height(), 156);
