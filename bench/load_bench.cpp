@@ -1,4 +1,5 @@
-// One picture load by the program's loader beside one load by QImage.
+// One picture load by the program's loader (file read and decode, bitmap::TBitmap)
+// beside one load of the same file by QImage.
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -12,11 +13,11 @@ constexpr int Slot = 1;
 
 void BM_Load_TBitmap(benchmark::State& state)
 {
-    platform::TBitmap bitmap;
+    bitmap::TBitmap bitmap;
     const std::string path = view::Pfad(view::Spielkarten, Slot);
     for (auto _ : state) {
         bitmap.LoadFromFile(path);
-        benchmark::DoNotOptimize(bitmap.Image().constBits());
+        benchmark::DoNotOptimize(bitmap.Pixels());
     }
 }
 BENCHMARK(BM_Load_TBitmap)->ComputeStatistics("min", bench::minimum);
@@ -33,14 +34,14 @@ BENCHMARK(BM_Load_QImage)->ComputeStatistics("min", bench::minimum);
 
 void BM_Paired_Load(benchmark::State& state)
 {
-    platform::TBitmap bitmap;
+    bitmap::TBitmap bitmap;
     const std::string path = view::Pfad(view::Spielkarten, Slot);
     const QString qtPath = bench::qtPath(view::Spielkarten, Slot);
     bench::runPaired(
         state,
         [&] {
             bitmap.LoadFromFile(path);
-            benchmark::DoNotOptimize(bitmap.Image().constBits());
+            benchmark::DoNotOptimize(bitmap.Pixels());
         },
         [&] {
             QImage image(qtPath);

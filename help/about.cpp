@@ -1,11 +1,35 @@
 // The author window.
 #include "about.h"
 
+#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
+#include <cstdint>
+#include <span>
+
+#include "bitmapimage.h"
+#include "bmpdecode.h"
 
 namespace help {
+
+namespace {
+
+// The compiled-in picture, read by the program's own decoder like every picture file,
+// so that each front-end shows the same pixels.
+QPixmap autorBild()
+{
+    QFile file(QStringLiteral(":/paarfix/autor.bmp"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    const QByteArray bytes = file.readAll();
+    const bitmap::Image image = bitmap::decode(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    // A copy: a pixmap may keep sharing the image it is made from, and image goes now.
+    return QPixmap::fromImage(platform::imageOf(image).copy());
+}
+
+} // namespace
 
 TAutor::TAutor(QWidget* parent)
     : TModalForm(QStringLiteral("Der Autor"), QSize(186, 189), false, parent)
@@ -19,7 +43,7 @@ TAutor::TAutor(QWidget* parent)
 
     AutorBild = new QLabel(this);
     AutorBild->setObjectName(QStringLiteral("AutorBild"));
-    const QPixmap picture(QStringLiteral(":/paarfix/autor.bmp"));
+    const QPixmap picture = autorBild();
     AutorBild->setPixmap(picture);
     AutorBild->setScaledContents(false);
     AutorBild->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -52,6 +52,6 @@ inline std::string Pfad(const TBildSatz& satz, int n)
 }
 
 // The thirteen picture slots; a slot holds a picture object or none.
-using TBilder = rtl::RangeArray<std::unique_ptr<platform::TBitmap>, 0, Bildzahl - 1>;
+using TBilder = rtl::RangeArray<std::unique_ptr<bitmap::TBitmap>, 0, Bildzahl - 1>;
 
 } // namespace view

@@ -8,7 +8,7 @@ namespace view {
 void LadeStartBilder(TBilder& bilder)
 {
     for (int n = 0; n < Bildzahl; ++n) {
-        bilder[n] = std::make_unique<platform::TBitmap>();
+        bilder[n] = std::make_unique<bitmap::TBitmap>();
         bilder[n]->LoadFromFile(Pfad(Spielkarten, n));
     }
 }
@@ -25,7 +25,7 @@ void Bildwechsel(const TBildSatz& satz, TBilder& bilder, BildwahlHost& host)
     host.setOuterWidth(tisch.Width() + 20);
     for (int n = 0; n < Bildzahl; ++n) {
         if (!bilder[n])
-            bilder[n] = std::make_unique<platform::TBitmap>();
+            bilder[n] = std::make_unique<bitmap::TBitmap>();
         bilder[n]->LoadFromFile(Pfad(satz, n));
     }
 }

@@ -24,7 +24,7 @@ public:
 
 // Start-up load: for n = 0..12, puts a new empty picture into slot n, then loads
 // it with the playing cards' picture n. The first failing load throws (see
-// platform::TBitmap::LoadFromFile); its slot stays empty and the later slots
+// bitmap::TBitmap::LoadFromFile); its slot stays empty and the later slots
 // stay without a picture object.
 void LadeStartBilder(TBilder& bilder);
 

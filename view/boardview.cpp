@@ -76,15 +76,11 @@ void TBoardView::TischDrawCell(int col, int row, QPainter& painter)
     const int x = col * (tisch_->DefaultColWidth() + tisch_->GridLineWidth());
     const int y = row * (tisch_->DefaultRowHeight() + tisch_->GridLineWidth());
     const game::TKarte& karte = karten_(col, row);
-    const auto& bild = bilder_[karte.Verdeckt ? 0 : karte.Bild];
+    const int slot = karte.Verdeckt ? 0 : karte.Bild;
+    const auto& bild = bilder_[slot];
     if (!bild || bild->Empty())
         return;
-    // Drawn opaque: an alpha channel the file may carry is not used.
-    const QImage& image = bild->Image();
-    if (image.hasAlphaChannel())
-        painter.drawImage(QPoint(x, y), image.convertToFormat(QImage::Format_RGB32));
-    else
-        painter.drawImage(QPoint(x, y), image);
+    painter.drawImage(QPoint(x, y), images_[static_cast<std::size_t>(slot)].of(*bild));
 }
 
 bool TBoardView::CellCovered(int col, int row) const

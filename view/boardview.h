@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QPointer>
+#include <array>
 #include <memory>
 
 #include "bildsatz.h"
+#include "bitmapimage.h"
 #include "drawgrid.h"
 #include "game_view.h"
 #include "karten.h"
@@ -61,6 +63,8 @@ public:
 private:
     const game::TKarten& karten_;
     const TBilder& bilder_;
+    // The images drawn for the slots, each made again when its picture changes.
+    std::array<platform::TPictureImage, Bildzahl> images_;
     QPointer<platform::TDrawGrid> tisch_;  // owned by the parent window
     std::unique_ptr<platform::TTimer> uhr_;
 };

@@ -217,7 +217,7 @@ TEST(SetChangeFaults, OneErrorBoxAndTheBoardShowsTheNewSetUpToTheFailingSlotAndT
                 if (c.slot < 0 && bild == 5)
                     EXPECT_TRUE(reliability::showsNothing(w, board, {col, r})) << col << "," << r;
                 else
-                    EXPECT_TRUE(reliability::showsCorner(w, board, {col, r}, w.Bilder()[bild]->Image()))
+                    EXPECT_TRUE(reliability::showsCorner(w, board, {col, r}, platform::imageOf(*w.Bilder()[bild])))
                         << col << "," << r;
             }
     }

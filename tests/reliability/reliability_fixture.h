@@ -109,7 +109,7 @@ inline int setIndex(const view::TBildSatz& satz)
 inline bool holds(ui::TPaarfix& w, int n, const view::TBildSatz& satz)
 {
     const auto& bild = w.Bilder()[n];
-    return bild && bild->Image().convertToFormat(QImage::Format_RGB32)
+    return bild && platform::imageOf(*bild)
                        == uitest::picture(setIndex(satz), n, satz.cellWidth, satz.cellHeight);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bildsatz.h"
+#include "bitmapimage.h"
 #include "karten.h"
 #include "paarfix.h"
 #include "programm.h"
@@ -128,7 +129,7 @@ inline QImage painted(ui::TPaarfix& w) { return w.Tisch().grab().toImage(); }
 // Whether the cell shows the picture of slot n (as loaded into the window) in an image of Tisch.
 inline bool cellShows(ui::TPaarfix& w, const QImage& image, game::Cell cell, int n)
 {
-    return shows(image, cellOrigin(w, cell.col, cell.row), w.Bilder()[n]->Image());
+    return shows(image, cellOrigin(w, cell.col, cell.row), platform::imageOf(*w.Bilder()[n]));
 }
 
 // Whether every cell of an image of Tisch shows the card back.

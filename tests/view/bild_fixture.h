@@ -13,6 +13,7 @@
 
 #include "bildsatz.h"
 #include "bitmap.h"
+#include "bitmapimage.h"
 #include "rtl/cp1252.h"
 
 namespace testbild {
@@ -49,21 +50,21 @@ inline void writeSet(const QString& dir, const view::TBildSatz& satz, int set)
 }
 
 // A picture object holding a solid picture, read from a file below dir.
-inline std::unique_ptr<platform::TBitmap> bitmap(const QString& dir, int w, int h, const QColor& c)
+inline std::unique_ptr<bitmap::TBitmap> bitmap(const QString& dir, int w, int h, const QColor& c)
 {
     const QString path = QDir(dir).filePath(QString("%1x%2-%3.bmp").arg(w).arg(h).arg(c.name().mid(1)));
     writeBmp(path, w, h, c);
-    auto b = std::make_unique<platform::TBitmap>();
+    auto b = std::make_unique<bitmap::TBitmap>();
     b->LoadFromFile(path.toStdString());
     return b;
 }
 
 // The colour at the middle of a slot's picture; invalid for a slot without one.
-inline QColor middle(const std::unique_ptr<platform::TBitmap>& b)
+inline QColor middle(const std::unique_ptr<bitmap::TBitmap>& b)
 {
     if (!b || b->Empty())
         return {};
-    return b->Image().pixelColor(b->Width() / 2, b->Height() / 2);
+    return platform::imageOf(*b).pixelColor(b->Width() / 2, b->Height() / 2);
 }
 
 } // namespace testbild

@@ -125,7 +125,7 @@ TEST_F(BildwahlTest, AFailedStartUpLoadLeavesItsSlotEmptyAndTheLaterOnesWithoutO
 TEST_F(BildwahlTest, ASetChangeSizesTheBoardAndTheWindowInOrderAndLoadsIntoTheSameObjects)
 {
     view::LadeStartBilder(bilder);
-    std::vector<const platform::TBitmap*> objects;
+    std::vector<const bitmap::TBitmap*> objects;
     for (const auto& b : bilder)
         objects.push_back(b.get());
 

@@ -135,7 +135,7 @@ TEST_F(BoardViewTest, ASlotWithoutAPictureShowsTheFillHighlightForTheSelectedCel
     bilder[0].reset();
     EXPECT_EQ(painted(10, 10), highlight);  // column 0, row 0: current, board not focused
     EXPECT_EQ(painted(80, 10), window);
-    bilder[0] = std::make_unique<platform::TBitmap>();  // an empty picture object
+    bilder[0] = std::make_unique<bitmap::TBitmap>();  // an empty picture object
     EXPECT_EQ(painted(10, 10), highlight);
     EXPECT_EQ(painted(150, 200), window);
 }

@@ -17,6 +17,7 @@
 
 #include "bildsatz.h"
 #include "bitmap.h"
+#include "bitmapimage.h"
 #include "rtl/cp1252.h"
 
 namespace {
@@ -157,7 +158,7 @@ TEST_P(SetPicturesTest, EveryFileLoadsAt24BitsInTheCellSize)
         SCOPED_TRACE(onDisk(path));
         ASSERT_TRUE(QFile::exists(QString::fromStdString(onDisk(path))));
         expect24BitBmp(onDisk(path), satz.cellWidth, satz.cellHeight);
-        platform::TBitmap bild;
+        bitmap::TBitmap bild;
         ASSERT_NO_THROW(bild.LoadFromFile(path));
         EXPECT_EQ(bild.Width(), satz.cellWidth);
         EXPECT_EQ(bild.Height(), satz.cellHeight);
@@ -167,13 +168,13 @@ TEST_P(SetPicturesTest, EveryFileLoadsAt24BitsInTheCellSize)
 TEST_P(SetPicturesTest, TheThirteenPicturesAreClearlyDifferent)
 {
     const view::TBildSatz& satz = *GetParam();
-    std::vector<platform::TBitmap> bilder(view::Bildzahl);
+    std::vector<bitmap::TBitmap> bilder(view::Bildzahl);
     for (int n = 0; n < view::Bildzahl; ++n)
         ASSERT_NO_THROW(bilder[static_cast<std::size_t>(n)].LoadFromFile(view::Pfad(satz, n)));
     // Even two neighbouring pip cards differ in a whole pip, about 1.5% of the card.
     for (std::size_t i = 0; i < bilder.size(); ++i)
         for (std::size_t j = i + 1; j < bilder.size(); ++j)
-            EXPECT_GE(differingShare(bilder[i].Image(), bilder[j].Image()), 0.01)
+            EXPECT_GE(differingShare(platform::imageOf(bilder[i]), platform::imageOf(bilder[j])), 0.01)
                 << satz.names[i] << " and " << satz.names[j] << " look alike";
 }
 
@@ -185,7 +186,7 @@ TEST_P(SetPicturesTest, EverySlotHasATwiceSizeFileAt24Bits)
         SCOPED_TRACE(onDisk(path));
         ASSERT_TRUE(QFile::exists(QString::fromStdString(onDisk(path))));
         expect24BitBmp(onDisk(path), 2 * satz.cellWidth, 2 * satz.cellHeight);
-        platform::TBitmap bild;
+        bitmap::TBitmap bild;
         ASSERT_NO_THROW(bild.LoadFromFile(path));
         EXPECT_EQ(bild.Width(), 2 * satz.cellWidth);
         EXPECT_EQ(bild.Height(), 2 * satz.cellHeight);
@@ -197,26 +198,26 @@ TEST_P(SetPicturesTest, EverySlotHasATwiceSizeFileAt24Bits)
 TEST_P(SetPicturesTest, TwiceSizeFileShowsItsSlotsPictureDrawnAnew)
 {
     const view::TBildSatz& satz = *GetParam();
-    std::vector<platform::TBitmap> bilder(view::Bildzahl), doppelt(view::Bildzahl);
+    std::vector<bitmap::TBitmap> bilder(view::Bildzahl), doppelt(view::Bildzahl);
     for (int n = 0; n < view::Bildzahl; ++n) {
         ASSERT_NO_THROW(bilder[static_cast<std::size_t>(n)].LoadFromFile(view::Pfad(satz, n)));
         ASSERT_NO_THROW(doppelt[static_cast<std::size_t>(n)].LoadFromFile(twiceSize(view::Pfad(satz, n))));
     }
     for (std::size_t n = 0; n < bilder.size(); ++n) {
         SCOPED_TRACE(satz.names[n]);
-        const double own = distance(doppelt[n].Image(), bilder[n].Image());
+        const double own = distance(platform::imageOf(doppelt[n]), platform::imageOf(bilder[n]));
         // The playing cards' back comes closest to the limit, at about 3: its
         // lattice is one-pixel hairlines on the small card. Drawn on the large
         // card with the same pen width, which comes out darker, it lies near 6.
         EXPECT_LT(own, 4.0) << "the twice-size picture differs from its slot's picture";
         for (std::size_t m = 0; m < bilder.size(); ++m) {
             if (m != n) {
-                EXPECT_LT(own, distance(doppelt[n].Image(), bilder[m].Image()))
+                EXPECT_LT(own, distance(platform::imageOf(doppelt[n]), platform::imageOf(bilder[m])))
                     << "the twice-size picture looks more like " << satz.names[m];
             }
         }
         // The emptiest card, the two of hearts, has detail in about 4% of its squares.
-        EXPECT_GT(detailShare(doppelt[n].Image()), 0.02) << "the small picture enlarged pixel for pixel";
+        EXPECT_GT(detailShare(platform::imageOf(doppelt[n])), 0.02) << "the small picture enlarged pixel for pixel";
     }
 }
 
@@ -330,7 +331,7 @@ TEST_F(PicturesTest, DesktopIconsHaveTheirSizeAndATransparentGround)
 TEST_F(PicturesTest, AuthorPictureIs150By156At24Bits)
 {
     expect24BitBmp("resources/autor.bmp", 150, 156);
-    platform::TBitmap bild;
+    bitmap::TBitmap bild;
     ASSERT_NO_THROW(bild.LoadFromFile("resources\\autor.bmp"));
     EXPECT_EQ(bild.Width(), 150);
     EXPECT_EQ(bild.Height(), 156);
@@ -339,13 +340,13 @@ TEST_F(PicturesTest, AuthorPictureIs150By156At24Bits)
 TEST_F(PicturesTest, AuthorPictureAtTwiceItsSizeIsTheSamePictureDrawnAnew)
 {
     expect24BitBmp("resources/autor@2x.bmp", 300, 312);
-    platform::TBitmap bild, doppelt;
+    bitmap::TBitmap bild, doppelt;
     ASSERT_NO_THROW(bild.LoadFromFile("resources\\autor.bmp"));
     ASSERT_NO_THROW(doppelt.LoadFromFile("resources\\autor@2x.bmp"));
     ASSERT_EQ(doppelt.Width(), 300);
     ASSERT_EQ(doppelt.Height(), 312);
-    EXPECT_LT(distance(doppelt.Image(), bild.Image()), 4.0);
-    EXPECT_GT(detailShare(doppelt.Image()), 0.02);
+    EXPECT_LT(distance(platform::imageOf(doppelt), platform::imageOf(bild)), 4.0);
+    EXPECT_GT(detailShare(platform::imageOf(doppelt)), 0.02);
 }
 
 } // namespace

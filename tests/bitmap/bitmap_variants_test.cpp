@@ -19,15 +19,14 @@ TEST_P(VariantTest, DecodesToItsPicture)
 {
     const Variant& v = GetParam();
     write("v.bmp", bytes(v.file));
-    platform::TBitmap bitmap;
+    bitmap::TBitmap bitmap;
     ASSERT_EQ(outcome(bitmap, "v.bmp"), "ok");
-    const QImage& image = bitmap.Image();
-    EXPECT_EQ(image.format(), QImage::Format_RGB32);
     ASSERT_EQ(bitmap.Width(), int(v.expected[0].size()));
     ASSERT_EQ(bitmap.Height(), int(v.expected.size()));
+    const std::uint32_t* pixels = bitmap.Pixels();
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
-            EXPECT_EQ(image.pixel(x, y), 0xFF000000u | v.expected[y][x]) << "at " << x << "," << y;
+            EXPECT_EQ(pixels[y * bitmap.Width() + x], 0xFF000000u | v.expected[y][x]) << "at " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Accepted, VariantTest, ::testing::ValuesIn(acceptedVariants()),

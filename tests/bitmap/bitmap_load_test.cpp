@@ -1,6 +1,6 @@
 // The picture loader's fixed outcomes: paths as the program builds them, the open,
-// read and format errors with their messages, and the image kept by a failed load.
-#include <QFile>
+// read and format errors with their messages, the image kept by a failed load, and
+// the version that tells a front-end when the image changed.
 #include <algorithm>
 #include <cstddef>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 namespace bmptest {
 namespace {
 
-using platform::TBitmap;
+using bitmap::TBitmap;
 
 // A valid 3 × 2 24-bit file and one of another size, to tell the two pictures apart.
 std::string goodFile()
@@ -71,12 +71,12 @@ TEST_F(LoaderTest, EachFailedLoadKeepsThePreviousImage)
     write("good.bmp", goodFile());
     TBitmap bitmap;
     ASSERT_EQ(outcome(bitmap, "good.bmp"), "ok");
-    const QImage before = bitmap.Image();
+    const Shown before = shown(bitmap);
     for (const Case& c : fixedOutcomes()) {
         SCOPED_TRACE(c.name);
         write("bad.bmp", c.bytes);
         EXPECT_PRED2(matches, outcome(bitmap, "bad.bmp"), c.expected);
-        EXPECT_EQ(bitmap.Image(), before);
+        EXPECT_EQ(shown(bitmap), before);
         EXPECT_EQ(bitmap.Width(), 3);
         EXPECT_EQ(bitmap.Height(), 2);
     }
@@ -89,6 +89,8 @@ TEST_F(LoaderTest, FailedLoadIntoAnEmptyObjectLeavesItEmpty)
     EXPECT_EQ(outcome(bitmap, "bad.bmp"), ReadError);
     EXPECT_TRUE(bitmap.Empty());
     EXPECT_EQ(bitmap.Width(), 0);
+    EXPECT_EQ(bitmap.Pixels(), nullptr);
+    EXPECT_EQ(bitmap.Version(), 0u);
 }
 
 TEST_F(LoaderTest, ZeroByteFileEmptiesTheObjectWithoutError)
@@ -97,10 +99,13 @@ TEST_F(LoaderTest, ZeroByteFileEmptiesTheObjectWithoutError)
     write("empty.bmp", "");
     TBitmap bitmap;
     ASSERT_EQ(outcome(bitmap, "good.bmp"), "ok");
+    const std::uint64_t loaded = bitmap.Version();
     EXPECT_EQ(outcome(bitmap, "empty.bmp"), "empty");
-    EXPECT_TRUE(bitmap.Image().isNull());
+    EXPECT_TRUE(bitmap.Empty());
+    EXPECT_EQ(bitmap.Pixels(), nullptr);
     EXPECT_EQ(bitmap.Width(), 0);
     EXPECT_EQ(bitmap.Height(), 0);
+    EXPECT_NE(bitmap.Version(), loaded);
 }
 
 TEST_F(LoaderTest, ReloadReadsTheFileAnew)
@@ -112,7 +117,35 @@ TEST_F(LoaderTest, ReloadReadsTheFileAnew)
     ASSERT_EQ(outcome(bitmap, "Bild.bmp"), "ok");
     EXPECT_EQ(bitmap.Width(), 2);
     EXPECT_EQ(bitmap.Height(), 1);
-    EXPECT_EQ(bitmap.Image().pixel(1, 0), 0xFF654321u);
+    EXPECT_EQ(bitmap.Pixels()[1], 0xFF654321u);
+}
+
+// Every successful load gives a version no object had before; a failed one keeps it.
+// A copy shares its original's version and pixels, and keeps both when the original
+// loads another picture.
+TEST_F(LoaderTest, VersionChangesWithEachSuccessfulLoadOnly)
+{
+    write("good.bmp", goodFile());
+    write("bad.bmp", "BM");
+    TBitmap first;
+    TBitmap second;
+    EXPECT_EQ(first.Version(), 0u);
+    ASSERT_EQ(outcome(first, "good.bmp"), "ok");
+    ASSERT_EQ(outcome(second, "good.bmp"), "ok");
+    const std::uint64_t v1 = first.Version();
+    EXPECT_NE(v1, 0u);
+    EXPECT_NE(second.Version(), v1);
+    EXPECT_EQ(outcome(first, "bad.bmp"), ReadError);
+    EXPECT_EQ(first.Version(), v1);
+
+    const TBitmap copy = first;
+    const Shown copied = shown(copy);
+    EXPECT_EQ(copy.Version(), v1);
+    EXPECT_EQ(copy.Pixels(), first.Pixels());
+    ASSERT_EQ(outcome(first, "good.bmp"), "ok");
+    EXPECT_NE(first.Version(), v1);
+    EXPECT_NE(first.Version(), second.Version());
+    EXPECT_EQ(shown(copy), copied);
 }
 
 TEST_F(LoaderTest, FindsTheFileFromTheRelativeBackslashPath)
@@ -125,7 +158,7 @@ TEST_F(LoaderTest, FindsTheFileFromTheRelativeBackslashPath)
 
 TEST_F(LoaderTest, FindsAnUmlautNameGivenInWindows1252)
 {
-    write(QString::fromUtf8("Bilder/Tiere/Schildkröte.bmp"), goodFile());
+    write("Bilder/Tiere/Schildkröte.bmp", goodFile());
     TBitmap bitmap;
     EXPECT_EQ(outcome(bitmap, ".\\Bilder\\Tiere\\Schildkr\xF6te.bmp"), "ok");
     EXPECT_EQ(bitmap.Height(), 2);
@@ -136,7 +169,7 @@ TEST_F(LoaderTest, OpenFailuresNameThePathAsBuilt)
 {
     write("good.bmp", goodFile());
     write("Bilder/Tiere/Hund.bmp", goodFile());
-    QDir().mkpath("Bilder/Urlaub/Auto.bmp");
+    std::filesystem::create_directories("Bilder/Urlaub/Auto.bmp");
     ASSERT_EQ(mkfifo("Bilder/Urlaub/Boot.bmp", 0644), 0);
     const struct {
         const char* name;
@@ -158,11 +191,11 @@ TEST_F(LoaderTest, OpenFailuresNameThePathAsBuilt)
     };
     TBitmap bitmap;
     ASSERT_EQ(outcome(bitmap, "good.bmp"), "ok");
-    const QImage before = bitmap.Image();
+    const Shown before = shown(bitmap);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(outcome(bitmap, c.path), c.expected);
-        EXPECT_EQ(bitmap.Image(), before);
+        EXPECT_EQ(shown(bitmap), before);
     }
 }
 
@@ -170,15 +203,51 @@ TEST_F(LoaderTest, UnreadableFileCannotBeOpened)
 {
     write("good.bmp", goodFile());
     write("Bilder/Tiere/Hase.bmp", goodFile());
-    QFile::setPermissions("Bilder/Tiere/Hase.bmp", QFileDevice::Permissions());
-    QFile probe("Bilder/Tiere/Hase.bmp");
-    if (geteuid() == 0 || probe.open(QIODevice::ReadOnly))
+    std::filesystem::permissions("Bilder/Tiere/Hase.bmp", std::filesystem::perms::none);
+    if (geteuid() == 0 || std::ifstream("Bilder/Tiere/Hase.bmp"))
         GTEST_SKIP() << "this user reads files without read permission";
     TBitmap bitmap;
     ASSERT_EQ(outcome(bitmap, "good.bmp"), "ok");
     EXPECT_EQ(outcome(bitmap, ".\\Bilder\\Tiere\\Hase.bmp"),
               "EFOpenError: Datei .\\Bilder\\Tiere\\Hase.bmp kann nicht geöffnet werden");
     EXPECT_EQ(bitmap.Width(), 3);
+}
+
+// The host's reader stops one byte past the limit, however long the file.
+TEST_F(LoaderTest, HostFileSystemReadsAtMostOneBytePastTheLimit)
+{
+    write("long.bmp", std::string(100, 'x'));
+    const bitmap::FileSystem& files = bitmap::hostFileSystem();
+    EXPECT_EQ(files.readFile("long.bmp", 10).size(), 11u);
+    EXPECT_EQ(files.readFile("long.bmp", 99).size(), 100u);
+    EXPECT_EQ(files.readFile("long.bmp", 100).size(), 100u);
+    EXPECT_EQ(files.readFile("long.bmp", 1000).size(), 100u);
+}
+
+// A front-end's own file access takes the place of the host's: the object asks it for
+// the path as built and for no more than the decoder looks at, and an open error it
+// raises leaves the picture as it was.
+TEST(FileSystemSeam, LoadGoesThroughTheGivenFileSystem)
+{
+    struct Recording : MemoryFiles {
+        std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit) const override
+        {
+            paths.push_back(path);
+            limits.push_back(limit);
+            return MemoryFiles::readFile(path, limit);
+        }
+        mutable std::vector<std::string> paths;
+        mutable std::vector<std::size_t> limits;
+    } files;
+    files.files[".\\Bilder\\Tiere\\Schildkr\xF6te.bmp"] = goodFile();
+    TBitmap bitmap;
+    EXPECT_EQ(outcome(bitmap, ".\\Bilder\\Tiere\\Schildkr\xF6te.bmp", files), "ok");
+    EXPECT_EQ(bitmap.Width(), 3);
+    const Shown before = shown(bitmap);
+    EXPECT_PRED2(matches, outcome(bitmap, ".\\Bilder\\Tiere\\Hund.bmp", files), "EFOpenError: *");
+    EXPECT_EQ(shown(bitmap), before);
+    EXPECT_EQ(files.paths, (std::vector<std::string>{".\\Bilder\\Tiere\\Schildkr\xF6te.bmp", ".\\Bilder\\Tiere\\Hund.bmp"}));
+    EXPECT_EQ(files.limits, (std::vector<std::size_t>{bitmap::MaxFileBytes, bitmap::MaxFileBytes}));
 }
 
 } // namespace

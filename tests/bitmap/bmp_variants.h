@@ -98,6 +98,28 @@ inline std::vector<Variant> acceptedVariants()
         all.push_back(v);
     }
     {
+        // the top row's run of 255 goes on through the row's padding into the bottom row
+        Variant v = indexed("rle8-run-into-the-row-below", 8, {R, G, B, W}, {{2, 2, 2}, {2, 2, 2}}, 4);
+        v.file.compression = 1;
+        v.file.pixels = raw({255, 1, 0, 0, 255, 2, 0, 1});
+        all.push_back(v);
+    }
+    {
+        // an absolute run of 9 in the bottom row is cut to 3; its other bytes are read as codes
+        Variant v = indexed("rle8-absolute-run-cut-at-the-edge", 8, {R, G, B, W}, {{0, 0, 0}, {1, 2, 3}}, 4);
+        v.file.compression = 1;
+        v.file.pixels = raw({0, 9, 1, 2, 3, 1, 2, 3, 1, 2, 3, 0, 0, 1});
+        all.push_back(v);
+    }
+    {
+        // a delta past the row's end stops at the top row's last pixel; the run from
+        // there goes on through the padding into the bottom row
+        Variant v = indexed("rle4-delta-past-the-row-end", 4, palette16(), {{0, 0, 1}, {1, 0, 0}});
+        v.file.compression = 2;
+        v.file.pixels = raw({0, 2, 255, 1, 3, 0x12, 0, 1});
+        all.push_back(v);
+    }
+    {
         // bottom row: a run of three alternating 1, 2; top row: absolute 3 4 5
         Variant v = indexed("rle4", 4, palette16(), {{3, 4, 5}, {1, 2, 1}});
         v.file.compression = 2;

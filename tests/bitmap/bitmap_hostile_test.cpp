@@ -2,12 +2,11 @@
 // errors or decodes safely, and a failed load leaves the previous picture as it was.
 #include "bitmap_fixture.h"
 #include "bmp_hostile.h"
-#include "bmpdecode.h"
 
 namespace bmptest {
 namespace {
 
-using platform::TBitmap;
+using bitmap::TBitmap;
 
 class HostileTest : public LoaderTest {
 protected:
@@ -16,7 +15,7 @@ protected:
         LoaderTest::SetUp();
         write("good.bmp", bytes(acceptedVariants().front().file));
         ASSERT_EQ(outcome(bitmap_, "good.bmp"), "ok");
-        previous_ = bitmap_.Image();
+        previous_ = shown(bitmap_);
     }
 
     // Loads bytes over the good picture and checks the outcome and what is left.
@@ -28,15 +27,16 @@ protected:
         if (result == "ok") {
             EXPECT_EQ(bitmap_.Width(), width);
             EXPECT_EQ(bitmap_.Height(), height);
-            EXPECT_EQ(bitmap_.Image().format(), QImage::Format_RGB32);
+            EXPECT_TRUE(opaque(bitmap_));
             bitmap_.LoadFromFile("good.bmp");
+            previous_ = shown(bitmap_);
         } else {
-            EXPECT_EQ(bitmap_.Image(), previous_);
+            EXPECT_EQ(shown(bitmap_), previous_);
         }
     }
 
     TBitmap bitmap_;
-    QImage previous_;
+    Shown previous_;
 };
 
 TEST_F(HostileTest, EachFailsWithAnErrorOrDecodesSafely)
@@ -64,16 +64,24 @@ TEST_F(HostileTest, PictureOfExactlyTheCapLoads)
     BmpFile f = rgb24(4096, 4096, 4096 / 8 * 4096);
     f.bitCount = 1;
     f.palette = {0x000000, 0xFFFFFF};
-    ASSERT_EQ(4096 * 4096 * 4, TBitmap::MaxImageBytes);
+    ASSERT_EQ(std::size_t(4096) * 4096 * 4, TBitmap::MaxImageBytes);
     expect(bytes(f), "ok", 4096, 4096);
 }
 
 TEST_F(HostileTest, FileLongerThanTheLimitIsRefused)
 {
     write("hostile.bmp", bytes(acceptedVariants().front().file));
-    ASSERT_TRUE(QFile::resize("hostile.bmp", platform::MaxBitmapFileBytes + 1));
+    std::filesystem::resize_file("hostile.bmp", bitmap::MaxFileBytes + 1);
     EXPECT_EQ(outcome(bitmap_, "hostile.bmp"), TooLarge);
-    EXPECT_EQ(bitmap_.Image(), previous_);
+    EXPECT_EQ(shown(bitmap_), previous_);
+}
+
+TEST(Decode, NoBytesGiveAnEmptyImage)
+{
+    const bitmap::Image image = bitmap::decode({});
+    EXPECT_TRUE(image.empty());
+    EXPECT_EQ(image.width, 0);
+    EXPECT_EQ(image.height, 0);
 }
 
 } // namespace
