@@ -5,7 +5,7 @@
 #include <map>
 
 #include "game_fakes.h"
-#include "spiel.h"
+#include "game/spiel.h"
 
 using namespace game;
 using namespace testing_game;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game_fakes.h"
-#include "spiel.h"
+#include "game/spiel.h"
 
 using namespace game;
 using namespace testing_game;

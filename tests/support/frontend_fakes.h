@@ -55,7 +55,7 @@ public:
     void setOuterWidth(int width) override { ops.push_back("window width " + std::to_string(width)); }
     void showRegelnBox() override { ops.push_back("show RegelnBox"); }
     void showInfoBox() override { ops.push_back("show InfoBox"); }
-    void close() override { ops.push_back("close"); }
+    void closeWindow() override { ops.push_back("close"); }
 };
 
 // Picture files by program path (Windows-1252, backslashes). A path with no file

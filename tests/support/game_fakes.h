@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game_view.h"
+#include "game/game_view.h"
 #include "rtl/errors.h"
 #include "rtl/random.h"
 

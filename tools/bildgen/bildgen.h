@@ -4,12 +4,12 @@
 #include <QImage>
 #include <array>
 
-#include "bildsatz.h"
+#include "pictures/bildsatz.h"
 
 namespace bildgen {
 
 // Slot 0 the card back, slots 1..12 the faces, in the order of the set's name table.
-using Satz = std::array<QImage, view::Bildzahl>;
+using Satz = std::array<QImage, pictures::Bildzahl>;
 
 // Every picture is drawn in its own coordinates, the pixels of the program's
 // cell size, onto a canvas with dichte times as many pixels each way and that

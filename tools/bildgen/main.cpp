@@ -33,7 +33,7 @@ using namespace bildgen;
 constexpr int Symbolgroessen[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 struct Gemalt {
-    const view::TBildSatz* satz;
+    const pictures::TBildSatz* satz;
     Satz bilder;
 };
 
@@ -43,25 +43,23 @@ struct Ernte {
     std::vector<QImage> extra;
 };
 
-// What a file name gets before its extension at a density: nothing at 1, "@2x" at 2.
-// No slot name holds an "@", so the twice-size files cannot take a slot's name.
+// What an icon's file name gets before its extension at a density: nothing at 1,
+// "@2x" at 2, as the pictures' twice-size files have it.
 QString zusatz(int dichte)
 {
     return dichte == 1 ? QString() : QStringLiteral("@%1x").arg(dichte);
 }
 
 // The file of slot n below root at a density, in UTF-8 with forward slashes.
-QString dateiname(const QString& root, const view::TBildSatz& satz, int n, int dichte)
+QString dateiname(const QString& root, const pictures::TBildSatz& satz, int n, int dichte)
 {
-    std::string pfad = rtl::cp1252ToUtf8(view::Pfad(satz, n));
+    std::string pfad = rtl::cp1252ToUtf8(dichte == 1 ? pictures::Pfad(satz, n) : pictures::Pfad2x(satz, n));
     for (char& ch : pfad)
         if (ch == '\\')
             ch = '/';
     if (pfad.rfind("./", 0) == 0)
         pfad.erase(0, 2);
-    QString name = QString::fromStdString(pfad);
-    name.insert(name.size() - 4, zusatz(dichte));  // before ".bmp"
-    return root + '/' + name;
+    return root + '/' + QString::fromStdString(pfad);
 }
 
 QString symboldatei(const QString& root, int size, int dichte)
@@ -96,14 +94,14 @@ void schreibeBmp(const QImage& image, const QString& path)
 Ernte maleAlles(const QString& root, int dichte)
 {
     Ernte ernte;
-    ernte.saetze = {{&view::Spielkarten, spielkarten(dichte)},
-                    {&view::Urlaub, urlaub(dichte)},
-                    {&view::Tiere, tiere(dichte)},
-                    {&view::Computer, computer(dichte)}};
+    ernte.saetze = {{&pictures::Spielkarten, spielkarten(dichte)},
+                    {&pictures::Urlaub, urlaub(dichte)},
+                    {&pictures::Tiere, tiere(dichte)},
+                    {&pictures::Computer, computer(dichte)}};
     for (const Gemalt& g : ernte.saetze) {
-        for (int n = 0; n < view::Bildzahl; ++n) {
+        for (int n = 0; n < pictures::Bildzahl; ++n) {
             const QImage& bild = g.bilder[static_cast<std::size_t>(n)];
-            pruefeGroesse(bild, g.satz->cellWidth, g.satz->cellHeight, dichte, view::Pfad(*g.satz, n));
+            pruefeGroesse(bild, g.satz->cellWidth, g.satz->cellHeight, dichte, pictures::Pfad(*g.satz, n));
             schreibeBmp(bild, dateiname(root, *g.satz, n, dichte));
         }
     }
@@ -134,7 +132,7 @@ void kontaktbogen(const Ernte& ernte, int pro, const QString& path)
     constexpr int Abstand = 6;
     int breite = 0, hoehe = Abstand;
     for (const Gemalt& g : ernte.saetze) {
-        breite = std::max(breite, view::Bildzahl * (g.satz->cellWidth + Abstand) + Abstand);
+        breite = std::max(breite, pictures::Bildzahl * (g.satz->cellWidth + Abstand) + Abstand);
         hoehe += g.satz->cellHeight + Abstand;
     }
     int extraBreite = Abstand, extraHoehe = 0;
