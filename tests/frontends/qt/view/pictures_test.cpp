@@ -240,6 +240,19 @@ constexpr std::array<QRgb, 16> Vga{0xFF000000, 0xFF800000, 0xFF008000, 0xFF80800
                                    0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
                                    0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
 
+// Bilder is installed whole, so it holds the folders of the set table and nothing else.
+TEST_F(PicturesTest, BilderHoldsOneFolderForEachSetAndNothingElse)
+{
+    QStringList expected;
+    for (const pictures::TBildSatz* satz : pictures::BildSaetze)
+        expected << QFileInfo(QString::fromStdString(onDisk(pictures::Pfad(*satz, 0)))).dir().dirName();
+    expected.sort();
+    QStringList found = QDir(QStringLiteral("Bilder")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                 | QDir::NoDotAndDotDot);
+    found.sort();
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(PicturesTest, SmallIconHasSixteenVgaColoursOnATransparentGround)
 {
     const QImage icon = QImage(QStringLiteral("resources/paarfix-32.png")).convertToFormat(QImage::Format_ARGB32);
