@@ -3,16 +3,14 @@
 # of seconds (default 60), starting from the generated seed corpus and, when it is there,
 # the shared bitmap test suite. The target is the whole decoder of bitmap/, headers to
 # pixels, with coverage guidance throughout; it needs no Qt, and the build leaves Qt out.
-# libFuzzer's log goes to build-fuzz/fuzz.log and its findings to build-fuzz/findings/;
+# libFuzzer's log goes to build/fuzz/fuzz.log and its findings to build/fuzz/findings/;
 # a finding fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-build="$top/build-fuzz"
+build="$top/build/fuzz"
 
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_FUZZ=ON \
-  -DPAARFIX_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target bitmap_fuzzer bitmap_seeds
+(cd "$top" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc)" --target bitmap_fuzzer bitmap_seeds)
 
 rm -rf "$build/seeds"
 mkdir -p "$build/seeds" "$build/corpus" "$build/findings"

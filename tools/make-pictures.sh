@@ -8,8 +8,8 @@
 # Needs the fonts fonts-noto-color-emoji and fonts-dejavu-core.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build="${PAARFIX_BUILD_DIR:-$top/build}"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bildgen -j "$(nproc)"
+build="$top/build/dev"
 cd "$top"
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target bildgen -j "$(nproc)"
 exec "$build/tools/bildgen" --root "$top" "$@"

@@ -3,19 +3,19 @@
 # same tree: time from exec to the first full paint, peak memory, and the context
 # switches of an idle process.
 #
-#   bash bench/startup.sh [-b BUILD_DIR] [-n RUNS] [-r IDLE_ROUNDS] [-i IDLE_SECONDS] [-s SETTLE_SECONDS] [-v]
+#   bash bench/qt/startup.sh [-b BUILD_DIR] [-n RUNS] [-r IDLE_ROUNDS] [-i IDLE_SECONDS] [-s SETTLE_SECONDS] [-v]
 #
-# BUILD_DIR (default build-bench) must hold the targets paarfix, paarfix_firstpaint,
-# paarfix_floor and paarfix_xfocus, e.g.
-#   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
-#   cmake --build build-bench --target paarfix paarfix_firstpaint paarfix_floor paarfix_xfocus
+# BUILD_DIR (default build/bench, the bench preset's) must hold the targets paarfix,
+# paarfix_firstpaint, paarfix_floor and paarfix_xfocus, e.g.
+#   cmake --preset bench
+#   cmake --build --preset bench --target paarfix paarfix_firstpaint paarfix_floor paarfix_xfocus
 # The programs run in the project's top folder, where the pictures are. The game
 # and the floor run in alternation in one X session; medians are reported.
 # -v lists the context switches of every thread in the idle rounds.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build-bench
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$root/build/bench
 runs=20
 idle_rounds=3
 idle_seconds=10
@@ -36,10 +36,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-game=$build/bench/paarfix_firstpaint
-floor=$build/bench/paarfix_floor
-program=$build/ui/paarfix
-focus=$build/bench/paarfix_xfocus
+game=$build/bench/qt/paarfix_firstpaint
+floor=$build/bench/qt/paarfix_floor
+program=$build/frontends/qt/ui/paarfix
+focus=$build/bench/qt/paarfix_xfocus
 for exe in "$game" "$floor" "$program"; do
   [ -x "$exe" ] || { echo "startup: $exe is missing; build it first" >&2; exit 1; }
 done
