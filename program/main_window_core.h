@@ -3,10 +3,11 @@
 // must come, through what the front-end's board and window provide.
 #pragma once
 
-#include "bitmap/tbitmap.h"
+#include "bitmap/bitmap.h"
 #include "game/game_view.h"
 #include "game/spiel.h"
 #include "pictures/bildwahl.h"
+#include "pictures/sharp_pictures.h"
 #include "program/close_query.h"
 #include "program/menu.h"
 #include "rtl/random.h"
@@ -24,7 +25,7 @@ public:
     virtual void showInfoBox() = 0;
     // Asks the window to close, as its title bar's close box does; the request comes
     // back through MainWindowCore::closeRequested.
-    virtual void close() = 0;
+    virtual void closeWindow() = 0;
 };
 
 // Every handler throws what its steps throw (a picture that cannot be loaded, no
@@ -38,6 +39,9 @@ public:
 
     const game::TSpielstand& Spielstand() const { return spiel_.Stand(); }
     const pictures::TBilder& Bilder() const { return bilder_; }
+    // Slot n's picture at twice its size, for a screen of more than one device pixel
+    // a layout pixel; nullptr when there is none that fits (see pictures::SharpPictures).
+    const bitmap::TBitmap* SharpBild(int n) { return sharp_.of(bilder_, n, files_); }
 
     // The creation sequence: the start-up load of the playing cards, then the board
     // setup. A failed load ends it there and throws; the random generator is seeded
@@ -52,7 +56,7 @@ public:
     void NeuMischenClick() { spiel_.NeuMischenClick(); }
     void AbbruchClick() { spiel_.AbbruchClick(); }
     void SpielbeginnClick() { spiel_.SpielbeginnClick(); }
-    void BeendenClick() { window_.close(); }
+    void BeendenClick() { window_.closeWindow(); }
     void TipsClick() { window_.showRegelnBox(); }
     void InfoClick() { window_.showInfoBox(); }
     void BildsatzClick(const pictures::TBildSatz& satz);
@@ -72,6 +76,7 @@ private:
     const bitmap::FileSystem& files_;
     rtl::RandomSource& random_;
     pictures::TBilder bilder_;
+    pictures::SharpPictures sharp_;
     game::TSpiel spiel_;
     CloseQuery closeQuery_;
 };

@@ -8,11 +8,13 @@ packages=(
   # The browser front-end: the compiler, the browser its tests drive, and the font tool.
   emscripten chromium python3 python3-fonttools python3-brotli
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
   xvfb xauth time
-  desktop-file-utils appstream dpkg-dev
+  # The packaging tests: the validators, and dpkg-shlibdeps and file(1), which
+  # CPack's Debian generator runs to find the binaries and the libraries they need.
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,22 @@
+// The author window: one compiled-in picture carrying the tooltip "Altmeister".
+#pragma once
+
+#include "modalform.h"
+
+class QLabel;
+
+namespace help {
+
+// "Der Autor", at the layout's size, shown from the info window's copyright notice.
+// Its one component is the picture AutorBild (object name "AutorBild"); the
+// window has no handlers: a click on the picture does nothing.
+class TAutor : public TModalForm {
+    Q_OBJECT
+public:
+    explicit TAutor(QWidget* parent = nullptr);
+
+private:
+    QLabel* AutorBild;
+};
+
+} // namespace help
