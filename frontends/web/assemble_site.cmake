@@ -31,7 +31,11 @@ endfunction()
 # The page's scripts, in the order they build on each other, then the program's
 # glue, which finds the Module the page set up: one request where there were two.
 string(JSON layouts GET "${listing}" layouts)
-set(script "// The windows' descriptions, written from the core's layouts when the site was built.\n")
+# The first line asks the browser to compile every function while the file streams
+# in, off the page's thread, instead of at each function's first call: nearly all of
+# them run before the first paint.
+set(script "//# allFunctionsCalledOnLoad\n")
+string(APPEND script "// The windows' descriptions, written from the core's layouts when the site was built.\n")
 string(APPEND script "const PaarfixLayouts = ${layouts};\n")
 foreach(part queue windows menu main_window boxes help page)
   file(READ "${PAGE}/js/${part}.js" text)

@@ -16,8 +16,9 @@ const PaarfixPage = {
   // The windows' descriptions come with the page (PaarfixLayouts, written from the
   // program's layouts when the site was built).
   createWindow(name) {
-    if (name === 'Paarfix') MainWindow.create(PaarfixLayouts[name]);
-    else HelpWindows.create(name, PaarfixLayouts[name]);
+    if (name !== 'Paarfix') HelpWindows.create(name, PaarfixLayouts[name]);
+    else if (MainWindow.prepared) MainWindow.prepared = false;
+    else MainWindow.create(PaarfixLayouts[name]);
   },
   destroyWindow(name) {
     if (name === 'Paarfix') {
@@ -119,13 +120,21 @@ addEventListener('beforeunload', (event) => {
 
 Desktop.init();
 Desktop.onFit = () => MainWindow.fitPixels();
+// The main window is built, hidden, while the program's code and pictures are still
+// on their way; the program's creation of the window takes this one.
+MainWindow.create(PaarfixLayouts.Paarfix);
+MainWindow.prepared = true;
 
 // The program's code was compiled, and the start-up pictures loaded, by the page's
-// first script (index.html), while the rest of the page came in.
+// first script (index.html), while the rest of the page came in. The program starts
+// as soon as its code is ready; it waits for the pictures where it reads them.
 var Module = {
   instantiateWasm(imports, receive) {
     PaarfixStart.wasm.then((module) => WebAssembly.instantiate(module, imports))
-      .then((instance) => receive(instance))
+      .then((instance) => {
+        receive(instance);
+        Module._paarfix_start();
+      })
       .catch((error) => PaarfixPage.failed(error));
     return {};
   },

@@ -76,6 +76,9 @@ const SiteFiles = {
   async read(url, limit) {
     const early = typeof PaarfixStart === 'object' && PaarfixStart.files.get(url);
     if (early) {
+      // The start-up reads its pictures one after the other: waiting once for them
+      // all lets the program read the rest without waiting again.
+      await Promise.all(PaarfixStart.files.values());
       PaarfixStart.files.delete(url);
       const bytes = await early;
       PaarfixStart.ready.delete(url);
