@@ -31,12 +31,15 @@ endfunction()
 # The page's scripts, in the order they build on each other, then the program's
 # glue, which finds the Module the page set up: one request where there were two.
 string(JSON layouts GET "${listing}" layouts)
+string(JSON sharp GET "${listing}" sharp)
 # The first line asks the browser to compile every function while the file streams
 # in, off the page's thread, instead of at each function's first call: nearly all of
 # them run before the first paint.
 set(script "//# allFunctionsCalledOnLoad\n")
 string(APPEND script "// The windows' descriptions, written from the core's layouts when the site was built.\n")
 string(APPEND script "const PaarfixLayouts = ${layouts};\n")
+string(APPEND script "// Each slot file's twice-size file, as the program names them.\n")
+string(APPEND script "const PaarfixSharp = ${sharp};\n")
 foreach(part queue windows menu main_window boxes help page)
   file(READ "${PAGE}/js/${part}.js" text)
   string(APPEND script "${text}\n")
@@ -49,9 +52,11 @@ place("${PROGRAM}/paarfix.wasm" paarfix.wasm)
 # The page's style sheet inside it, and the start-up pictures, which load with its
 # first script; their list is the program's own.
 string(JSON start GET "${listing}" start)
+string(JSON startSharp GET "${listing}" startSharp)
 file(READ "${PAGE}/index.html" page)
 file(READ "${PAGE}/page.css" style)
 string(REPLACE "@START_FILES@" "${start}" page "${page}")
+string(REPLACE "@START_SHARP_FILES@" "${startSharp}" page "${page}")
 string(REPLACE "@PAGE_CSS@" "\n${style}" page "${page}")
 write_if_changed(index.html page)
 
@@ -64,9 +69,10 @@ foreach(size 48 64 128 256)
   place("${TOP}/resources/icons/paarfix-${size}.png" "icons/paarfix-${size}.png")
 endforeach()
 place("${TOP}/resources/autor.bmp" autor.bmp)
+place("${TOP}/resources/autor@2x.bmp" autor@2x.bmp)
 list(APPEND files "./" index.html paarfix.js paarfix.wasm manifest.webmanifest
      fonts/paarfix-sans.woff2 fonts/paarfix-sans-bold.woff2 icons/paarfix-32.png icons/paarfix-48.png
-     icons/paarfix-64.png icons/paarfix-128.png icons/paarfix-256.png autor.bmp)
+     icons/paarfix-64.png icons/paarfix-128.png icons/paarfix-256.png autor.bmp autor@2x.bmp)
 set(paths ${files})
 list(REMOVE_ITEM paths "./")
 

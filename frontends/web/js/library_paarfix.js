@@ -53,9 +53,12 @@ mergeInto(LibraryManager.library, {
     PaarfixPage.showBox(box, JSON.parse(UTF8ToString(description)));
   },
 
-  paarfix_put_board: function (rgba, width, height, x, y, w, h) {
+  paarfix_put_board: function (rgba, width, height, x, y, w, h, scale) {
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    PaarfixPage.putBoard(pixels, width, height, x, y, w, h);
+    PaarfixPage.putBoard(pixels, width, height, x, y, w, h, scale);
+  },
+  paarfix_board_scale: function () {
+    return PaarfixPage.boardScale();
   },
   paarfix_set_board_enabled: function (enabled) {
     PaarfixPage.setBoardEnabled(enabled !== 0);

@@ -8,7 +8,7 @@
 extern "C" {
 
 // Waits, without blocking the page, for the next event of the page's queue and
-// writes it as six integers: kind, then five arguments (see platform/events.h).
+// writes it as six integers: kind, then five arguments (see platform/message_loop.h).
 // One of the two functions the program may wait in.
 void paarfix_next_event(int* event);
 
@@ -36,10 +36,14 @@ void paarfix_show_modal_window(const char* name, int box);
 // the answer comes back as an Answer event for box.
 void paarfix_show_box(int box, const char* description);
 
-// The board's pixels: RGBA rows of width × height, of which the rectangle x, y, w, h
-// has changed. The page puts them on the board's canvas before returning, resizing
-// the canvas first when its size differs.
-void paarfix_put_board(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h);
+// The board's pixels: RGBA rows of width × height device pixels, drawn at scale device
+// pixels a layout pixel, of which the rectangle x, y, w, h has changed. The page puts
+// them on the board's canvas before returning, resizing the canvas first when its
+// size differs.
+void paarfix_put_board(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h,
+                       double scale);
+// The screen's device pixels per layout pixel of the board, as the page shows it now.
+double paarfix_board_scale();
 void paarfix_set_board_enabled(int enabled);
 void paarfix_set_board_hand_cursor();
 

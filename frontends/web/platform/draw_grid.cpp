@@ -1,7 +1,8 @@
-// Painting, presses and keyboard moves of the draw grid.
+// Painting of the draw grid in device pixels, and its presses and keys.
 #include "platform/draw_grid.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "program/layout.h"
 
@@ -24,23 +25,27 @@ constexpr std::uint32_t EdgeDarkShadow = 0xFF404040;
 constexpr std::uint32_t EdgeLight = 0xFFD4D0C8;
 constexpr std::uint32_t EdgeHighlight = 0xFFFFFFFF;
 
-Rect intersect(const Rect& a, const Rect& b)
+// 0xFFRRGGBB as the buffer's four bytes R, G, B, A, in one store.
+void put(std::uint8_t* at, std::uint32_t colour)
 {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width);
-    const int bottom = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || bottom <= top)
-        return {};
-    return {left, top, right - left, bottom - top};
+    const std::uint8_t bytes[4] = {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour),
+                                   0xFF};
+    std::memcpy(at, bytes, 4);
 }
 
-bool empty(const Rect& r)
+pictures::GridButton buttonOf(int button)
 {
-    return r.width <= 0 || r.height <= 0;
+    return button == 0 ? pictures::GridButton::Left
+                       : button == 1 ? pictures::GridButton::Middle : pictures::GridButton::Right;
 }
 
 } // namespace
+
+TDrawGrid::Area TDrawGrid::Area::operator&(const Area& o) const
+{
+    Area a{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    return a.empty() ? Area{} : a;
+}
 
 TDrawGrid::TDrawGrid(int width, int height, int colWidth, int rowHeight)
 {
@@ -75,220 +80,235 @@ void TDrawGrid::resize(int width, int height)
 {
     width_ = std::max(width, 2 * FrameWidth);
     height_ = std::max(height, 2 * FrameWidth);
-    rgba_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    const int frame = device_.at(FrameWidth);
+    deviceWidth_ = 2 * frame + device_.at(width_ - 2 * FrameWidth);
+    deviceHeight_ = 2 * frame + device_.at(height_ - 2 * FrameWidth);
+    rgba_.assign(static_cast<std::size_t>(deviceWidth_) * static_cast<std::size_t>(deviceHeight_) * 4, 0);
     resized_ = true;
     drawFrame();
     markAll();
 }
 
-TGridRect TDrawGrid::Selection() const
+// A new scale draws everything anew at it, as a screen of another density needs.
+void TDrawGrid::takeScale()
 {
-    return {std::min(current_.col, anchor_.col), std::min(current_.row, anchor_.row),
-            std::max(current_.col, anchor_.col), std::max(current_.row, anchor_.row)};
+    const double scale = OnScale ? OnScale() : 1;
+    if (!(scale > 0) || scale == device_.scale)
+        return;
+    device_.scale = scale;
+    resampled_.clear();
+    resize(width_, height_);
+}
+
+// ---- where things lie in device pixels
+
+TDrawGrid::Area TDrawGrid::clientArea() const
+{
+    const int frame = device_.at(FrameWidth);
+    return {frame, frame, deviceWidth_ - frame, deviceHeight_ - frame};
+}
+
+TDrawGrid::Area TDrawGrid::layoutArea(int x, int y, int width, int height) const
+{
+    const int frame = device_.at(FrameWidth);
+    const int x0 = frame + device_.at(x);
+    const int y0 = frame + device_.at(y);
+    return {x0, y0, x0 + device_.at(width), y0 + device_.at(height)};
+}
+
+TDrawGrid::Area TDrawGrid::cellArea(int col, int row) const
+{
+    const Rect cell = CellRect(col, row);
+    return layoutArea(cell.x, cell.y, cell.width, cell.height);
 }
 
 // ---- painting
 
 void TDrawGrid::markAll()
 {
-    marks_.assign(1, client());
+    marks_.assign(1, clientArea());
 }
 
-void TDrawGrid::mark(const Rect& area)
+void TDrawGrid::markCells(const std::vector<game::Cell>& cells)
 {
-    marks_.push_back(area);
-}
-
-void TDrawGrid::markCell(int col, int row)
-{
-    mark(CellRect(col, row));
+    for (const game::Cell& cell : cells)
+        marks_.push_back(cellArea(cell.col, cell.row));
 }
 
 void TDrawGrid::Repaint()
 {
+    takeScale();
     marks_.clear();
-    paint(client());
+    paint(clientArea());
 }
 
 void TDrawGrid::paintMarked()
 {
+    takeScale();
     // Several cells marked by one move are painted one by one, so that a cell that
     // lies between them keeps what it shows.
-    std::vector<Rect> marks;
+    std::vector<Area> marks;
     marks.swap(marks_);
-    for (const Rect& area : marks)
+    for (const Area& area : marks)
         paint(area);
     if (resized_)
         show({});
 }
 
-void TDrawGrid::paint(const Rect& area)
+void TDrawGrid::paint(const Area& area)
 {
-    clip_ = intersect(area, client());
-    if (empty(clip_))
+    const Area client = clientArea();
+    clip_ = area & client;
+    if (clip_.empty())
         return;
-    const int pitchX = geometry_.pitchX();
-    const int pitchY = geometry_.pitchY();
-    const Rect grid{0, 0, geometry_.clientWidth(), geometry_.clientHeight()};
+    const Area grid = client & layoutArea(0, 0, geometry_.clientWidth(), geometry_.clientHeight());
 
     // What lies beyond the last column or row has the window colour.
-    fill(intersect(clip_, {grid.width, 0, client().width, client().height}), WindowColour);
-    fill(intersect(clip_, {0, grid.height, client().width, client().height}), WindowColour);
+    fill(clip_ & Area{grid.x1, client.y0, client.x1, client.y1}, WindowColour);
+    fill(clip_ & Area{client.x0, grid.y1, client.x1, client.y1}, WindowColour);
 
-    for (int col = 0; col < ColCount(); ++col)
-        fill(intersect(clip_, {col * pitchX + geometry_.colWidth, 0, geometry_.lineWidth, grid.height}), LineColour);
-    for (int row = 0; row < RowCount(); ++row)
-        fill(intersect(clip_, {0, row * pitchY + geometry_.rowHeight, grid.width, geometry_.lineWidth}), LineColour);
+    // The lines fill what lies between the cells, after each column and each row.
+    for (int col = 0; col < ColCount(); ++col) {
+        const int x0 = cellArea(col, 0).x1;
+        const int x1 = col + 1 < ColCount() ? cellArea(col + 1, 0).x0 : grid.x1;
+        fill(clip_ & Area{x0, grid.y0, x1, grid.y1}, LineColour);
+    }
+    for (int row = 0; row < RowCount(); ++row) {
+        const int y0 = cellArea(0, row).y1;
+        const int y1 = row + 1 < RowCount() ? cellArea(0, row + 1).y0 : grid.y1;
+        fill(clip_ & Area{grid.x0, y0, grid.x1, y1}, LineColour);
+    }
 
-    const TGridRect selection = Selection();
     for (int row = 0; row < RowCount(); ++row) {
         for (int col = 0; col < ColCount(); ++col) {
-            const Rect cell = CellRect(col, row);
-            const Rect withLines{cell.x, cell.y, pitchX, pitchY};
-            if (empty(intersect(withLines, clip_)))
+            const Area cell = cellArea(col, row);
+            if ((cell & clip_).empty())
                 continue;
-            const bool isCurrent = col == current_.col && row == current_.row;
-            const bool highlit = selection.contains(col, row) && !(focused_ && isCurrent);
-            fill(intersect(cell, clip_), highlit ? HighlightColour : WindowColour);
+            const pictures::CellMarking marking = selection_.marking(col, row, focused_);
+            fill(cell & clip_, marking.highlit ? HighlightColour : WindowColour);
             if (OnDrawCell)
                 OnDrawCell(col, row);
-            if (focused_ && isCurrent)
+            if (marking.focusRect)
                 drawFocusRect(cell);
         }
     }
-    show({clip_.x + FrameWidth, clip_.y + FrameWidth, clip_.width, clip_.height});
+    show(clip_);
 }
 
-void TDrawGrid::fill(const Rect& area, std::uint32_t colour)
+void TDrawGrid::fill(const Area& area, std::uint32_t colour)
 {
-    if (empty(area))
+    if (area.empty())
         return;
-    const std::uint8_t r = colour >> 16 & 0xFF;
-    const std::uint8_t g = colour >> 8 & 0xFF;
-    const std::uint8_t b = colour & 0xFF;
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y + FrameWidth) * width_ + area.x + FrameWidth) * 4];
-        for (int x = 0; x < area.width; ++x, p += 4) {
-            p[0] = r;
-            p[1] = g;
-            p[2] = b;
-            p[3] = 0xFF;
-        }
+    for (int y = area.y0; y < area.y1; ++y) {
+        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * deviceWidth_ + area.x0) * 4];
+        for (int x = area.x0; x < area.x1; ++x, p += 4)
+            put(p, colour);
     }
 }
 
-void TDrawGrid::drawPicture(int x, int y, const PixelView& picture)
+void TDrawGrid::drawPicture(int x, int y, int width, int height, const PixelView& picture)
 {
-    const Rect area = intersect({x, y, picture.width, picture.height}, clip_);
-    if (empty(area) || !picture.pixels)
+    if (!picture.pixels)
         return;
-    for (int row = area.y; row < area.y + area.height; ++row) {
-        const std::uint32_t* from = picture.pixels + static_cast<std::size_t>(row - y) * picture.width + (area.x - x);
-        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(row + FrameWidth) * width_ + area.x + FrameWidth) * 4];
-        for (int col = 0; col < area.width; ++col, p += 4) {
-            // Drawn opaque: whatever the top byte holds is no transparency.
-            const std::uint32_t c = from[col];
-            p[0] = c >> 16 & 0xFF;
-            p[1] = c >> 8 & 0xFF;
-            p[2] = c & 0xFF;
-            p[3] = 0xFF;
-        }
+    const Area at = layoutArea(x, y, width, height);
+    const Area area = at & clip_;
+    if (area.empty())
+        return;
+    const int w = at.x1 - at.x0;
+    const int h = at.y1 - at.y0;
+    // A picture of the area's own device size is copied as it is; any other is
+    // resampled, once for each of its versions and sizes.
+    const std::uint32_t* pixels = picture.pixels;
+    if (picture.width != w || picture.height != h)
+        pixels = resampled_.get(picture, w, h).data();
+    for (int row = area.y0; row < area.y1; ++row) {
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(row - at.y0) * w + (area.x0 - at.x0);
+        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(row) * deviceWidth_ + area.x0) * 4];
+        // Drawn opaque: whatever the top byte holds is no transparency.
+        for (int col = area.x0; col < area.x1; ++col, p += 4)
+            put(p, *from++);
     }
 }
 
-// Inverts every second pixel along the edges of the cell, from its top-left corner.
-void TDrawGrid::drawFocusRect(const Rect& cell)
+// Inverts every second dot along the edges of the cell, from its top-left corner; a
+// dot is a square of whole device pixels, one layout pixel wide as near as they come.
+void TDrawGrid::drawFocusRect(const Area& cell)
 {
-    const auto dot = [&](int x, int y) {
-        if ((x - cell.x + y - cell.y) % 2 != 0 || x < clip_.x || y < clip_.y || x >= clip_.x + clip_.width
-            || y >= clip_.y + clip_.height)
+    const int t = std::max(1, device_.at(1));
+    const int w = cell.x1 - cell.x0;
+    const int h = cell.y1 - cell.y0;
+    const auto dot = [&](int x, int y, int across, int down) {
+        if ((across + down) % 2 != 0 || x < clip_.x0 || y < clip_.y0 || x >= clip_.x1 || y >= clip_.y1)
             return;
-        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y + FrameWidth) * width_ + x + FrameWidth) * 4];
+        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * deviceWidth_ + x) * 4];
         p[0] = 0xFF - p[0];
         p[1] = 0xFF - p[1];
         p[2] = 0xFF - p[2];
     };
-    const int right = cell.x + cell.width - 1;
-    const int bottom = cell.y + cell.height - 1;
-    for (int x = cell.x; x <= right; ++x) {
-        dot(x, cell.y);
-        if (bottom > cell.y)
-            dot(x, bottom);
-    }
-    for (int y = cell.y + 1; y < bottom; ++y) {
-        dot(cell.x, y);
-        if (right > cell.x)
-            dot(right, y);
+    for (int y = cell.y0; y < std::min(cell.y0 + t, cell.y1); ++y)
+        for (int x = cell.x0; x < cell.x1; ++x)
+            dot(x, y, (x - cell.x0) / t, 0);
+    for (int y = std::max(cell.y1 - t, cell.y0 + t); y < cell.y1; ++y)
+        for (int x = cell.x0; x < cell.x1; ++x)
+            dot(x, y, (x - cell.x0) / t, (h - 1) / t);
+    for (int y = cell.y0 + t; y < cell.y1 - t; ++y) {
+        for (int x = cell.x0; x < std::min(cell.x0 + t, cell.x1); ++x)
+            dot(x, y, 0, (y - cell.y0) / t);
+        for (int x = std::max(cell.x1 - t, cell.x0 + t); x < cell.x1; ++x)
+            dot(x, y, (w - 1) / t, (y - cell.y0) / t);
     }
 }
 
+// Two rings, each as near one layout pixel as whole device pixels come: the outer one
+// shadow above and left, highlight below and right; the inner one darker and lighter.
 void TDrawGrid::drawFrame()
 {
-    const auto put = [&](int x, int y, int w, int h, std::uint32_t colour) {
+    const auto rect = [&](int x, int y, int w, int h, std::uint32_t colour) {
         for (int row = y; row < y + h; ++row)
-            for (int col = x; col < x + w; ++col) {
-                std::uint8_t* p = &rgba_[(static_cast<std::size_t>(row) * width_ + col) * 4];
-                p[0] = colour >> 16 & 0xFF;
-                p[1] = colour >> 8 & 0xFF;
-                p[2] = colour & 0xFF;
-                p[3] = 0xFF;
-            }
+            for (int col = x; col < x + w; ++col)
+                put(&rgba_[(static_cast<std::size_t>(row) * deviceWidth_ + col) * 4], colour);
     };
-    const int w = width_;
-    const int h = height_;
-    put(0, 0, 1, h - 1, EdgeShadow);
-    put(0, 0, w - 1, 1, EdgeShadow);
-    put(0, h - 1, w, 1, EdgeHighlight);
-    put(w - 1, 0, 1, h, EdgeHighlight);
-    put(1, 1, 1, h - 3, EdgeDarkShadow);
-    put(1, 1, w - 3, 1, EdgeDarkShadow);
-    put(1, h - 2, w - 2, 1, EdgeLight);
-    put(w - 2, 1, 1, h - 2, EdgeLight);
+    const int frame = device_.at(FrameWidth);
+    const int o = std::clamp(device_.at(1), 1, frame);
+    const int i = frame - o;
+    const int w = deviceWidth_;
+    const int h = deviceHeight_;
+    rect(0, 0, o, h - o, EdgeShadow);
+    rect(0, 0, w - o, o, EdgeShadow);
+    rect(0, h - o, w, o, EdgeHighlight);
+    rect(w - o, 0, o, h, EdgeHighlight);
+    rect(o, o, i, h - 2 * o - i, EdgeDarkShadow);
+    rect(o, o, w - 2 * o - i, i, EdgeDarkShadow);
+    rect(o, h - o - i, w - 2 * o, i, EdgeLight);
+    rect(w - o - i, o, i, h - 2 * o, EdgeLight);
 }
 
-void TDrawGrid::show(const Rect& outer)
+void TDrawGrid::show(const Area& area)
 {
     if (!OnShow)
         return;
     // After a resize the page gets the whole buffer once, frame and all.
-    const Rect changed = resized_ ? Rect{0, 0, width_, height_} : outer;
+    const Area changed = resized_ ? Area{0, 0, deviceWidth_, deviceHeight_} : area;
     resized_ = false;
-    if (!empty(changed))
-        OnShow(rgba_, width_, height_, changed);
+    if (!changed.empty())
+        OnShow(rgba_, deviceWidth_, deviceHeight_,
+               {changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0}, device_.scale);
 }
 
 // ---- current cell and selection
 
-game::Cell TDrawGrid::clamp(game::Cell cell) const
+void TDrawGrid::moved(const pictures::GridSelection& before)
 {
-    return {std::clamp(cell.col, 0, ColCount() - 1), std::clamp(cell.row, 0, RowCount() - 1)};
-}
-
-void TDrawGrid::moveCurrent(game::Cell current, game::Cell anchor)
-{
-    const game::Cell oldCurrent = current_;
-    const TGridRect oldSelection = Selection();
-    current_ = clamp(current);
-    anchor_ = clamp(anchor);
-    const TGridRect selection = Selection();
-    // Only the cells whose marking changes are painted again.
-    for (int row = 0; row < RowCount(); ++row)
-        for (int col = 0; col < ColCount(); ++col) {
-            const bool wasCurrent = col == oldCurrent.col && row == oldCurrent.row;
-            const bool isCurrent = col == current_.col && row == current_.row;
-            const bool wasHighlit = oldSelection.contains(col, row) && !(focused_ && wasCurrent);
-            const bool isHighlit = selection.contains(col, row) && !(focused_ && isCurrent);
-            if (wasHighlit != isHighlit || (focused_ && wasCurrent != isCurrent))
-                markCell(col, row);
-        }
+    markCells(pictures::changedMarking(before, focused_, selection_, focused_));
 }
 
 void TDrawGrid::focusChanged(bool focused)
 {
     if (focused == focused_)
         return;
+    const bool was = focused_;
     focused_ = focused;
-    markCell(current_.col, current_.row);
+    markCells(pictures::changedMarking(selection_, was, selection_, focused_));
 }
 
 // ---- mouse and keyboard
@@ -299,77 +319,36 @@ void TDrawGrid::mouseDown(int x, int y, int button, bool isDouble, bool shift)
         return;
     const int cx = x - FrameWidth;
     const int cy = y - FrameWidth;
-    const Rect area = client();
-    if (cx < 0 || cy < 0 || cx >= area.width || cy >= area.height)
+    if (cx < 0 || cy < 0 || cx >= width_ - 2 * FrameWidth || cy >= height_ - 2 * FrameWidth)
         return;
-    if (button == 0 && !isDouble) {
-        const game::Cell cell = MouseToCell(cx, cy);
-        if (cell.col >= 0) {
-            moveCurrent(shift ? current_ : cell, cell);
-            selecting_ = true;
-        }
-    }
+    const pictures::GridSelection before = selection_;
+    selection_.press(MouseToCell(cx, cy), buttonOf(button), isDouble, shift);
+    moved(before);
     if (OnMouseDown)
         OnMouseDown(button, isDouble, cx, cy);
 }
 
 void TDrawGrid::mouseMove(int x, int y, bool leftHeld)
 {
-    if (!selecting_ || !leftHeld || !enabled_)
+    if (!enabled_)
         return;
-    const game::Cell cell = MouseToCell(x - FrameWidth, y - FrameWidth);
-    if (cell.col >= 0 && !(cell == anchor_))
-        moveCurrent(current_, cell);
+    const pictures::GridSelection before = selection_;
+    selection_.drag(MouseToCell(x - FrameWidth, y - FrameWidth), leftHeld);
+    moved(before);
 }
 
 void TDrawGrid::mouseUp(int button)
 {
-    if (button == 0)
-        selecting_ = false;
+    selection_.release(buttonOf(button));
 }
 
-void TDrawGrid::key(GridKey key, bool shift, bool ctrl)
+void TDrawGrid::key(pictures::GridKey key, bool shift, bool ctrl)
 {
     if (!enabled_ || !focused_)
         return;
-    game::Cell next = current_;
-    switch (key) {
-    case GridKey::Up:
-        if (!ctrl)
-            --next.row;
-        break;
-    case GridKey::Down:
-        if (!ctrl)
-            ++next.row;
-        break;
-    case GridKey::Left:
-        if (!ctrl)
-            --next.col;
-        break;
-    case GridKey::Right:
-        if (!ctrl)
-            ++next.col;
-        break;
-    // Every row is in view, so a page is all rows.
-    case GridKey::PageUp:
-        next.row = ctrl ? 0 : next.row - RowCount();
-        break;
-    case GridKey::PageDown:
-        next.row = ctrl ? RowCount() - 1 : next.row + RowCount();
-        break;
-    case GridKey::Home:
-        next.col = 0;
-        if (ctrl)
-            next.row = 0;
-        break;
-    case GridKey::End:
-        next.col = ColCount() - 1;
-        if (ctrl)
-            next.row = RowCount() - 1;
-        break;
-    }
-    next = clamp(next);
-    moveCurrent(next, shift ? anchor_ : next);
+    const pictures::GridSelection before = selection_;
+    selection_.key(key, shift, ctrl);
+    moved(before);
 }
 
 } // namespace web

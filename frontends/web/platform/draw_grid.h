@@ -1,7 +1,7 @@
 // The draw grid: equal cells that the owner paints, silver lines after every column
 // and row, a sunken frame, a current cell and a selection, all drawn into a pixel
-// buffer that the owner hands to the screen. Plain C++: the page only shows the buffer
-// and reports presses, keys and focus changes.
+// buffer in the screen's device pixels, which the owner hands to the screen. Plain
+// C++: the page only shows the buffer and reports presses, keys and focus changes.
 #pragma once
 
 #include <cstdint>
@@ -9,33 +9,20 @@
 #include <vector>
 
 #include "pictures/grid_geometry.h"
-#include "platform/message_loop.h"
+#include "pictures/grid_selection.h"
+#include "platform/device_pixels.h"
 
 namespace web {
 
 using pictures::Rect;
 
-// Pixels as the core's pictures hold them: 0xFFRRGGBB, rows top to bottom.
-struct PixelView {
-    int width = 0;
-    int height = 0;
-    const std::uint32_t* pixels = nullptr;
-};
-
-// The cells from column left, row top to column right, row bottom, all inclusive.
-struct TGridRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    bool contains(int col, int row) const { return Left <= col && col <= Right && Top <= row && row <= Bottom; }
-    friend bool operator==(const TGridRect&, const TGridRect&) = default;
-};
-
-// Width and Height are the outer size, frame included; the client area is the inside
-// of the frame, and cell rectangles, presses and MouseToCell use its coordinates. The
-// grid never scrolls. A disabled grid takes no press and is painted as an enabled one.
+// Width and Height are the outer size in layout pixels, frame included; the client
+// area is the inside of the frame, and cell rectangles, presses and MouseToCell use
+// its coordinates. The grid never scrolls. A disabled grid takes no press and is
+// painted as an enabled one.
+// The buffer holds device pixels: each layout length is drawn as its own rounded
+// device length (DeviceScale), so that every cell is the same size in device pixels
+// and the lines and the frame are whole device pixels; at scale 1 the two are one.
 // Painting is marked and done later by paintMarked(), or done at once by Repaint();
 // each painting clears its marks before it draws, so that a handler that throws does
 // not leave them to be painted again and again.
@@ -49,8 +36,14 @@ public:
     // A press of any button at a client point; isDouble for the second press of a
     // left double click.
     std::function<void(int button, bool isDouble, int x, int y)> OnMouseDown;
-    // The buffer (RGBA, outer size) after painting, with the rectangle that changed.
-    std::function<void(const std::vector<std::uint8_t>& rgba, int width, int height, const Rect& changed)> OnShow;
+    // The buffer (RGBA, width × height device pixels) after painting, with the
+    // rectangle that changed, and the scale it was drawn at.
+    std::function<void(const std::vector<std::uint8_t>& rgba, int width, int height, const Rect& changed,
+                       double scale)>
+        OnShow;
+    // The screen's device pixels per layout pixel, asked before each painting; a
+    // change paints the whole grid anew. Without it the scale is 1.
+    std::function<double()> OnScale;
 
     TDrawGrid(int width, int height, int colWidth, int rowHeight);
 
@@ -70,12 +63,13 @@ public:
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool Focused() const { return focused_; }
+    double Scale() const { return device_.scale; }
 
     Rect CellRect(int col, int row) const { return geometry_.cellRect(col, row); }
     game::Cell MouseToCell(int x, int y) const { return geometry_.cellAt(x, y); }
-    int Col() const { return current_.col; }
-    int Row() const { return current_.row; }
-    TGridRect Selection() const;
+    int Col() const { return selection_.current().col; }
+    int Row() const { return selection_.current().row; }
+    pictures::GridRange Selection() const { return selection_.selection(); }
 
     // Paints the whole client area now and shows it.
     void Repaint();
@@ -83,43 +77,55 @@ public:
     void paintMarked();
     void markAll();
 
-    // Inside OnDrawCell: draws a picture at its own size with its top-left corner at
-    // (x, y) in client coordinates, clipped to the area being painted, not to the cell.
-    void drawPicture(int x, int y, const PixelView& picture);
+    // Inside OnDrawCell: draws a picture over width × height layout pixels with its
+    // top-left corner at (x, y) in client coordinates, clipped to the area being
+    // painted, not to the cell. The picture may have more pixels than that (a picture
+    // of twice the size); it is resampled to the device pixels the area covers.
+    void drawPicture(int x, int y, int width, int height, const PixelView& picture);
 
-    // The page's input, in outer coordinates.
+    // The page's input, in outer layout coordinates.
     void mouseDown(int x, int y, int button, bool isDouble, bool shift);
     void mouseMove(int x, int y, bool leftHeld);
     void mouseUp(int button);
-    void key(GridKey key, bool shift, bool ctrl);
+    void key(pictures::GridKey key, bool shift, bool ctrl);
     void focusChanged(bool focused);
 
     const std::vector<std::uint8_t>& pixels() const { return rgba_; }
 
 private:
+    // A rectangle of device pixels in the buffer, frame included.
+    struct Area {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        Area operator&(const Area& o) const;
+    };
+
     void resize(int width, int height);
-    void paint(const Rect& area);
-    void fill(const Rect& area, std::uint32_t colour);
+    void takeScale();
+    void paint(const Area& area);
+    void fill(const Area& area, std::uint32_t colour);
     void drawFrame();
-    void drawFocusRect(const Rect& cell);
-    void show(const Rect& outer);
-    void mark(const Rect& area);
-    void markCell(int col, int row);
-    void moveCurrent(game::Cell current, game::Cell anchor);
-    game::Cell clamp(game::Cell cell) const;
-    Rect client() const { return {0, 0, width_ - 2 * FrameWidth, height_ - 2 * FrameWidth}; }
+    void drawFocusRect(const Area& cell);
+    void show(const Area& area);
+    void markCells(const std::vector<game::Cell>& cells);
+    void moved(const pictures::GridSelection& before);
+    Area clientArea() const;
+    Area cellArea(int col, int row) const;
+    Area layoutArea(int x, int y, int width, int height) const;
 
     pictures::GridGeometry geometry_;
+    pictures::GridSelection selection_;
+    DeviceScale device_;
+    ResampleCache resampled_;
     int width_ = 0;
     int height_ = 0;
+    int deviceWidth_ = 0;
+    int deviceHeight_ = 0;
     bool enabled_ = false;
     bool focused_ = false;
-    bool selecting_ = false;  // a left drag stretches the selection
-    game::Cell current_{0, 0};
-    game::Cell anchor_{0, 0};  // the other corner of the selection
-    std::vector<Rect> marks_;  // client coordinates
-    bool resized_ = true;      // the whole buffer must be shown, the frame with it
-    Rect clip_;                // the area being painted, while painting
+    std::vector<Area> marks_;
+    bool resized_ = true;  // the whole buffer must be shown, the frame with it
+    Area clip_;            // the area being painted, while painting
     std::vector<std::uint8_t> rgba_;
 };
 

@@ -14,15 +14,14 @@ enum class EventKind : int {
                        // double click; e: Shift held
     MouseMove = 3,     // a, b: board point; c: left button held
     MouseUp = 4,       // c: button
-    Key = 5,           // a: GridKey; b: Shift held; c: Ctrl held
+    Key = 5,           // a: the key, 1 to 8 (Up, Down, Left, Right, PageUp, PageDown,
+                       // Home, End); b: Shift held; c: Ctrl held
     Focus = 6,         // a: 1 the board took the keyboard focus, 0 it lost it
     Command = 7,       // a: program::Command; b: the set for Command::Bildsatz
     CloseRequest = 8,  // the main window's close box
     Answer = 9,        // a: box; b: the answer (a ModalResult)
+    Scale = 10,        // the screen's device pixels per board pixel changed
 };
-
-// The board's keyboard moves.
-enum class GridKey : int { Up = 1, Down, Left, Right, PageUp, PageDown, Home, End };
 
 struct Event {
     EventKind kind{};

@@ -10,7 +10,7 @@ TPaarfix::TPaarfix(ErrorBox& errorBox)
     , core_(board_, *this, files_, random_)
 {
     paarfix_create_window("Paarfix");
-    board_.setSource(&core_.Spielstand().Karten, &core_.Bilder());
+    board_.setSource(&core_.Spielstand().Karten, &core_.Bilder(), [this](int n) { return core_.SharpBild(n); });
     board_.Tisch().OnMouseDown = [this](int, bool, int x, int y) {
         core_.TischMouseDown(board_.Tisch().MouseToCell(x, y));
     };
@@ -20,7 +20,7 @@ TPaarfix::TPaarfix(ErrorBox& errorBox)
 
 TPaarfix::~TPaarfix()
 {
-    board_.setSource(nullptr, nullptr);
+    board_.setSource(nullptr, nullptr, nullptr);
     core_.FormDestroy();
     board_.Uhr().OnTimer = nullptr;
     board_.disarmTimer();
@@ -47,7 +47,8 @@ void TPaarfix::dispatch(const Event& event, bool)
         tisch.mouseUp(event.c);
         break;
     case EventKind::Key:
-        tisch.key(static_cast<GridKey>(event.a), event.b != 0, event.c != 0);
+        if (event.a >= 1 && event.a <= 8)
+            tisch.key(static_cast<pictures::GridKey>(event.a - 1), event.b != 0, event.c != 0);
         break;
     case EventKind::Command:
         guarded([&] { core_.run(static_cast<program::Command>(event.a), event.b); });
@@ -56,6 +57,10 @@ void TPaarfix::dispatch(const Event& event, bool)
         guarded([this] { closeWindow(); });
         break;
     case EventKind::Answer:
+        break;
+    case EventKind::Scale:
+        // Taken, and the board drawn anew at it, when the board is painted next:
+        // once the queue has run dry.
         break;
     }
 }

@@ -169,6 +169,7 @@ std::string AutorLayout()
         .add("minimize", false)
         .addJson("picture", rect(aw::Picture))
         .add("pictureUrl", "autor.bmp")
+        .add("sharpPictureUrl", "autor@2x.bmp")
         .add("hint", program::HintAutorBild)
         .str();
 }

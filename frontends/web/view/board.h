@@ -2,6 +2,8 @@
 // board and the picture slots, and the reveal timer Uhr.
 #pragma once
 
+#include <functional>
+
 #include "game/karten.h"
 #include "pictures/bildwahl.h"
 #include "platform/draw_grid.h"
@@ -13,13 +15,18 @@ namespace web {
 
 class TBoard final : public program::Board {
 public:
-    // The grid at the main window's layout: the playing cards' cells, disabled. The
-    // reveal timer is armed as soon as it exists, as the window's layout has it;
-    // the board setup disarms it.
+    // Slot n's picture at twice its size, or nullptr (MainWindowCore::SharpBild).
+    using SharpSource = std::function<const bitmap::TBitmap*(int n)>;
+
+    // The grid at the main window's layout: the playing cards' cells, disabled, at the
+    // page's present scale. The reveal timer is armed as soon as it exists, as the
+    // window's layout has it; the board setup disarms it.
     TBoard();
 
     // What the cells are drawn from; until then every cell shows the window colour.
-    void setSource(const game::TKarten* karten, const pictures::TBilder* bilder);
+    // On a screen of more than one device pixel a layout pixel, a slot is drawn from
+    // its twice-size picture where sharp gives one.
+    void setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp);
 
     TDrawGrid& Tisch() { return tisch_; }
     rtl::TTimer& Uhr() { return uhr_; }
@@ -43,6 +50,7 @@ private:
     rtl::TTimer uhr_;
     const game::TKarten* karten_ = nullptr;
     const pictures::TBilder* bilder_ = nullptr;
+    SharpSource sharp_;
 };
 
 } // namespace web

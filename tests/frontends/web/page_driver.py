@@ -2,6 +2,7 @@
 headless browser per test class, and a driver that works the page with real input
 events (mouse, keys, touch) and reads back its windows, boxes and board pixels."""
 
+import math
 import os
 import pathlib
 import shutil
@@ -264,7 +265,7 @@ class PageDriver:
         """A point on the screen inside cell (col, row); by default its middle."""
         w, h = self.geometry()
         x, y, width, _ = self.rect("#Tisch")
-        scale = width / self.js("document.getElementById('Tisch').width")
+        scale = width / self.js("MainWindow.boardWidth()")
         cx = FRAME + col * (w + LINE) + (w // 2 if dx is None else dx)
         cy = FRAME + row * (h + LINE) + (h // 2 if dy is None else dy)
         return x + (cx + 0.5) * scale, y + (cy + 0.5) * scale
@@ -272,22 +273,35 @@ class PageDriver:
     def press(self, col, row, button="left"):
         self.mouse(*self.cell_point(col, row), button)
 
-    def cell_digest(self, col, row):
+    def board_scale(self):
+        """The canvas's device pixels per board pixel."""
+        return self.js("MainWindow.boardScale")
+
+    def device_cell(self, col, row, inset=0):
+        """Cell (col, row) on the canvas, in its device pixels: x, y, width, height,
+        each layout length rounded on its own, as the board draws them."""
         w, h = self.geometry()
-        return self.js(f"({CELL_DIGEST})({FRAME + col * (w + LINE)}, {FRAME + row * (h + LINE)}, {w}, {h})")
+        scale = self.board_scale()
+
+        def at(length):
+            return math.floor(length * scale + 0.5)
+
+        x = at(FRAME) + at(col * (w + LINE))
+        y = at(FRAME) + at(row * (h + LINE))
+        return x + inset, y + inset, at(w) - 2 * inset, at(h) - 2 * inset
+
+    def cell_digest(self, col, row):
+        return self.js(f"({CELL_DIGEST})({', '.join(map(str, self.device_cell(col, row)))})")
 
     def cells(self):
         """The digest of every cell, [row][col]."""
-        w, h = self.geometry()
-        return self.js(f"""(() => {{ const d = {CELL_DIGEST}; const rows = [];
-            for (let r = 0; r < 4; r++) {{ const row = [];
-              for (let c = 0; c < 6; c++) row.push(d({FRAME} + c * {w + LINE}, {FRAME} + r * {h + LINE}, {w}, {h}));
-              rows.push(row); }}
-            return rows; }})()""")
+        boxes = [[list(self.device_cell(c, r)) for c in range(6)] for r in range(4)]
+        return self.js(f"(() => {{ const d = {CELL_DIGEST}; return {boxes}.map(row => row.map(b => d(...b))); }})()")
 
     def slot_shown(self, col, row):
         """Which picture of the set the cell shows, or None; its outermost pixels,
-        where the focus rectangle may lie, are left out."""
+        where the focus rectangle may lie, are left out. At scale 1 only, where the
+        canvas holds the files' pixels."""
         w, h = self.geometry()
         x, y = FRAME + col * (w + LINE), FRAME + row * (h + LINE)
         found = self.js(f"({CELL_DIGEST})({x + 1}, {y + 1}, {w - 2}, {h - 2})")

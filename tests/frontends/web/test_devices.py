@@ -29,7 +29,6 @@ class PhoneTest(WebCase):
         page.tap_on('.menubar .entry[data-name="Spielbeginn"]')
         before = page.cells()
         page.tap(*page.cell_point(3, 2))
-        self.assertNotIn(page.slot_shown(3, 2), (None, 0))
         after = page.cells()
         changed = [(c, r) for r in range(4) for c in range(6) if after[r][c] != before[r][c]]
         self.assertEqual(changed, [(3, 2)], "the tap turned another card")

@@ -119,11 +119,28 @@ const HelpWindows = {
       Object.assign(picture.style, { left: `${x}px`, top: `${y}px` });
       const showing = win.show.bind(win);
       win.show = () => {
-        if (!picture.src) picture.src = picture.dataset.src;
+        if (!picture.src) this.loadAutor(picture, layout);
         showing();
       };
       Tooltip.attach(picture, layout.hint);
     };
+  },
+
+  // The picture's own file first; on a screen of more than one device pixel a pixel,
+  // once that has loaded, its twice-size file takes its place in the same box when it
+  // loads as a picture of exactly twice the size. A missing or broken one is no error.
+  loadAutor(picture, layout) {
+    const [, , w, h] = layout.picture;
+    picture.addEventListener('load', () => {
+      if (PaarfixPage.boardScale() <= 1 || picture.dataset.sharp) return;
+      picture.dataset.sharp = 'tried';
+      const sharp = new Image();
+      sharp.addEventListener('load', () => {
+        if (sharp.naturalWidth === 2 * w && sharp.naturalHeight === 2 * h) picture.src = sharp.src;
+      });
+      sharp.src = layout.sharpPictureUrl;
+    }, { once: true });
+    picture.src = picture.dataset.src;
   },
 
   makeRegelnBox(layout) {

@@ -17,6 +17,7 @@ const MainWindow = {
 
   create(layout) {
     this.win = new PageWindow('Paarfix', layout, () => EventQueue.post(EventKind.CloseRequest));
+    this.win.onMove = () => this.alignCanvas();
     Desktop.fitted = this.win;
     this.menu = new MenuBar(this.win.frame, layout.menu,
       (command, set) => EventQueue.post(EventKind.Command, command, set));
@@ -36,6 +37,7 @@ const MainWindow = {
     this.context = canvas.getContext('2d', { alpha: false });
     this.sizeCanvas(width, height);
     this.listen(canvas);
+    this.watchDensity();
 
     for (const status of layout.statusFields) {
       const label = element('label', 'status-label', this.win.client);
@@ -63,28 +65,71 @@ const MainWindow = {
     Desktop.fit(true);
   },
 
-  // The canvas shows the board one to one; where the desktop is scaled, its pixels
-  // stay square blocks when each one covers a whole number of screen pixels.
+  // The program draws the board in the screen's device pixels (boardScale of them a
+  // layout pixel), so that the canvas reaches the screen one to one. Until it has
+  // drawn at a new scale, the canvas's pixels stay square blocks where each one
+  // covers a whole number of screen pixels.
+  boardScale: 1,
+  postedScale: null,
+
   sizeCanvas(width, height) {
-    this.canvas.style.width = `${width}px`;
-    this.canvas.style.height = `${height}px`;
+    this.canvas.style.width = `${width / this.boardScale}px`;
+    this.canvas.style.height = `${height / this.boardScale}px`;
     this.fitPixels();
   },
 
   fitPixels() {
     if (!this.canvas) return;
-    const perPixel = Desktop.scale * devicePixelRatio;
+    const perPixel = PaarfixPage.boardScale() / this.boardScale;
     this.canvas.classList.toggle('crisp', Math.abs(perPixel - Math.round(perPixel)) < 1e-6);
+    this.alignCanvas();
+    this.scaleChanged();
   },
 
-  putBoard(pixels, width, height, x, y, w, h) {
-    if (this.canvas.width !== width || this.canvas.height !== height) {
+  // Where a layout pixel is a fraction of device pixels (125 %, 150 %), the canvas
+  // may come to lie between device pixels, and the screen would blend its pixels:
+  // it is moved by less than one onto whole ones. At whole scales every layout
+  // position is a whole device position already, and nothing is asked of the page's
+  // layout.
+  alignCanvas() {
+    const scale = PaarfixPage.boardScale();
+    if (this.canvas && this.canvas.style.translate) this.canvas.style.translate = '';
+    if (!this.canvas || Number.isInteger(scale) || this.win.element.hidden) return;
+    const box = this.canvas.getBoundingClientRect();
+    const shift = (at) => (Math.round(at * devicePixelRatio) - at * devicePixelRatio) / scale;
+    this.canvas.style.translate = `${shift(box.left)}px ${shift(box.top)}px`;
+  },
+
+  // A new scale (another screen, the browser's zoom, the desktop fitted anew) is
+  // the program's to draw at; the event wakes it to do so.
+  scaleChanged() {
+    const scale = PaarfixPage.boardScale();
+    if (this.postedScale === null) this.postedScale = scale;
+    if (scale === this.postedScale) return;
+    this.postedScale = scale;
+    EventQueue.post(EventKind.Scale);
+  },
+
+  watchDensity() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+      this.fitPixels();
+      this.watchDensity();
+    }, { once: true });
+  },
+
+  putBoard(pixels, width, height, x, y, w, h, scale) {
+    if (this.canvas.width !== width || this.canvas.height !== height || this.boardScale !== scale) {
+      this.boardScale = scale;
       this.canvas.width = width;
       this.canvas.height = height;
       this.sizeCanvas(width, height);
     }
     this.context.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
   },
+
+  // The board's size in layout pixels, frame included.
+  boardWidth() { return this.canvas.width / this.boardScale; },
+  boardHeight() { return this.canvas.height / this.boardScale; },
 
   setBoardEnabled(enabled) {
     this.boardEnabled = enabled;
@@ -108,11 +153,11 @@ const MainWindow = {
     texts.forEach((text, i) => { this.fields[i].value = text; });
   },
 
-  // A point of the canvas in its own pixels, frame included.
+  // A point of the board in its layout pixels, frame included.
   boardPoint(event) {
     const box = this.canvas.getBoundingClientRect();
-    return [Math.floor((event.clientX - box.left) * this.canvas.width / box.width),
-      Math.floor((event.clientY - box.top) * this.canvas.height / box.height)];
+    return [Math.floor((event.clientX - box.left) * this.boardWidth() / box.width),
+      Math.floor((event.clientY - box.top) * this.boardHeight() / box.height)];
   },
 
   // A press inside the frame of an enabled board gives it the keyboard focus first,
@@ -120,7 +165,7 @@ const MainWindow = {
   press(event, button, isDouble) {
     if (Modal.top()) return;
     const [x, y] = this.boardPoint(event);
-    const inside = x >= 2 && y >= 2 && x < this.canvas.width - 2 && y < this.canvas.height - 2;
+    const inside = x >= 2 && y >= 2 && x < this.boardWidth() - 2 && y < this.boardHeight() - 2;
     if (this.boardEnabled && inside && document.activeElement !== this.canvas) this.canvas.focus({ preventScroll: true });
     EventQueue.post(EventKind.MouseDown, x, y, button, isDouble ? 1 : 0, event.shiftKey ? 1 : 0);
   },

@@ -35,13 +35,16 @@ const PaarfixPage = {
   showModalWindow: (name, box) => HelpWindows.show(name, box),
   showBox: (box, description) => Boxes.show(box, description),
 
-  putBoard(pixels, width, height, x, y, w, h) {
-    MainWindow.putBoard(pixels, width, height, x, y, w, h);
+  putBoard(pixels, width, height, x, y, w, h, scale) {
+    MainWindow.putBoard(pixels, width, height, x, y, w, h, scale);
     if (!this.painted) {
       this.painted = true;
       performance.mark('paarfix-first-paint');
     }
   },
+  // Device pixels per layout pixel of the board: the screen's, times the desktop's
+  // own scale on a screen too small for it.
+  boardScale: () => Desktop.scale * devicePixelRatio,
   setBoardEnabled: (enabled) => MainWindow.setBoardEnabled(enabled),
   setBoardHandCursor: () => MainWindow.setBoardHandCursor(),
   setEntryEnabled: (name, enabled) => MainWindow.menu.setEnabled(name, enabled),

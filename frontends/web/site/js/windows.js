@@ -168,6 +168,7 @@ class PageWindow {
     this.top = top;
     this.element.style.left = `${left}px`;
     this.element.style.top = `${top}px`;
+    if (this.onMove) this.onMove();
   }
 
   // A window that the desktop lost sight of (a smaller screen, a turned phone)
