@@ -2,7 +2,10 @@
 """Benchmarks the browser front-end's start in headless Chromium: page load to the
 first full paint of the 24 card backs, against the floor, a bare page that draws the
 same 24 pictures on a canvas; and what the page loads before that paint, pictures
-aside, raw and compressed.
+aside, raw and compressed. A third page tells how much of the difference is loading
+alone: it loads what the game loads before its first paint (the program's code,
+compiled, its script, the 13 start-up pictures, one request each), runs none of it,
+and then draws the 24 backs as the floor does.
 
     python3 bench/web/firstpaint.py [--site build/web/site] [--runs 20]
 
@@ -14,6 +17,8 @@ at the second animation frame after it, when the frame that shows the drawing is
 
 import argparse
 import gzip
+import json
+import re
 import pathlib
 import shutil
 import statistics
@@ -39,6 +44,37 @@ fetch('Bilder/SpielKarten/Deckblatt.bmp').then((r) => r.blob()).then(createImage
 });
 </script></body></html>
 """
+
+LOADS = """<!doctype html>
+<html><head><meta charset="utf-8"><title>loads</title><script>
+const files = @FILES@.map((url) => new Promise((resolve) => {
+  const request = new XMLHttpRequest();
+  request.open('GET', url);
+  request.responseType = 'arraybuffer';
+  request.onload = () => resolve(request.response);
+  request.send();
+}));
+const code = WebAssembly.compileStreaming(fetch('paarfix.wasm'));
+</script></head>
+<body style="margin:0"><canvas id="c" width="442" height="396"></canvas><script>
+Promise.all([code, ...files]).then(([, back]) => createImageBitmap(new Blob([back]))).then((back) => {
+  const g = document.getElementById('c').getContext('2d', { alpha: false });
+  for (let r = 0; r < 4; r++) for (let c = 0; c < 6; c++) g.drawImage(back, 2 + c * 73, 2 + r * 98);
+  performance.mark('paarfix-first-paint');
+});
+</script><script src="script-unrun.js" async></script></body></html>
+"""
+
+
+def loads_page(site):
+    """The loading page for the site: its start-up pictures as the game's page lists
+    them, the game's script wrapped in a function nobody calls."""
+    listed = re.search(r"for \(const url of \[\.\.\.(\[.*?\])", (site / "index.html").read_text(), re.S)
+    if not listed:
+        sys.exit("firstpaint: no list of start-up pictures in index.html")
+    (site / "script-unrun.js").write_text("function unrun() {\n" + (site / "paarfix.js").read_text() + "\n}\n")
+    return LOADS.replace("@FILES@", json.dumps(json.loads(listed.group(1))))
+
 
 # Both pages get the same watcher: besides the drawing, it marks the start of the
 # next animation frame, the one that puts the drawing on the screen.
@@ -96,16 +132,18 @@ def main():
     site = folder / "site"
     shutil.copytree(args.site, site)
     (site / "floor.html").write_text(FLOOR)
+    (site / "loads.html").write_text(loads_page(site))
     server = serve.SiteServer(site)
     browser = cdp.Browser()
     try:
-        times = {"paarfix": [], "floor": []}
-        frames = {"paarfix": [], "floor": []}
+        pages = {"paarfix": "", "floor": "floor.html", "loads": "loads.html"}
+        times = {name: [] for name in pages}
+        frames = {name: [] for name in pages}
         loaded = []
         for run in range(args.runs + 1):
-            order = ("paarfix", "floor") if run % 2 else ("floor", "paarfix")
+            order = list(pages)[run % 3:] + list(pages)[:run % 3]
             for name in order:
-                painted, frame, resources = load(browser, server.url + ("" if name == "paarfix" else "floor.html"))
+                painted, frame, resources = load(browser, server.url + pages[name])
                 if run == 0:
                     continue  # the first round only warms the browser up
                 times[name].append(painted)
@@ -115,9 +153,11 @@ def main():
         print(f"page load to the 24 backs drawn, median of {args.runs} loads each (quartiles):")
         for what, table in (("drawn", times), ("next frame", frames)):
             game, floor = statistics.median(table["paarfix"]), statistics.median(table["floor"])
+            loading = statistics.median(table["loads"])
             spread = {k: ", ".join(f"{q:.1f}" for q in statistics.quantiles(v, n=4)) for k, v in table.items()}
             print(f"  {what:10}  paarfix {game:6.1f} ms ({spread['paarfix']})   "
                   f"floor {floor:6.1f} ms ({spread['floor']})   ratio {game / floor:.2f}")
+            print(f"  {'':10}  loading alone {loading:6.1f} ms ({spread['loads']})   ratio {loading / floor:.2f}")
         others = [p for p in loaded if not p.startswith("/Bilder/")]
         raw, packed = sizes(site, others)
         print(f"loaded before that paint, pictures aside: {len(set(others))} files, {raw / 1024:.1f} KB raw, "
