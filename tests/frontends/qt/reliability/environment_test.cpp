@@ -9,7 +9,6 @@
 
 namespace {
 
-using reliability::BoxWatch;
 using reliability::Fault;
 using uitest::SetIndex;
 
@@ -70,17 +69,18 @@ TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoF
         const auto cwd = folder.enter();
         const bool fails = c.fault != Fault::Empty;
 
-        BoxWatch watch;
+        testsupport::ModalResponder responder;
+        responder.answerEveryBox();
         ui::TProgramm programm;
         ui::TPaarfix& w = programm.Paarfix();
         if (fails) {
-            ASSERT_EQ(watch.boxes.size(), 1u) << "one error box, shown while the window is built";
-            EXPECT_EQ(watch.boxes[0].text, reliability::cannotOpen(satz, c.slot));
-            EXPECT_EQ(watch.boxes[0].caption, "Reliability_tests");
-            EXPECT_EQ(watch.boxes[0].icon, QMessageBox::Critical);
-            EXPECT_FALSE(watch.boxes[0].mainWindowVisible);
+            ASSERT_EQ(responder.boxes().size(), 1u) << "one error box, shown while the window is built";
+            EXPECT_EQ(responder.boxes()[0].text, reliability::cannotOpen(satz, c.slot));
+            EXPECT_EQ(responder.boxes()[0].caption, "Reliability_tests");
+            EXPECT_EQ(responder.boxes()[0].icon, QMessageBox::Critical);
+            EXPECT_FALSE(responder.boxes()[0].over(w));
         } else {
-            EXPECT_TRUE(watch.boxes.empty()) << "an empty file is no error";
+            EXPECT_TRUE(responder.boxes().empty()) << "an empty file is no error";
         }
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -120,8 +120,8 @@ TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoF
         // A whole game: the faces whose slot holds no picture show nothing.
         uitest::dealAndStart(w);
         reliability::findAllPairs(w);
-        ASSERT_EQ(watch.boxes.size(), fails ? 2u : 1u);
-        EXPECT_EQ(watch.boxes.back().text, "Geschafft!");
+        ASSERT_EQ(responder.boxes().size(), fails ? 2u : 1u);
+        EXPECT_EQ(responder.boxes().back().text, "Geschafft!");
         EXPECT_EQ(w.LabeledEditT->text(), "12");
         const QImage faces = uitest::painted(w);
         for (int r = 0; r < game::Zeilen; ++r)
@@ -137,7 +137,7 @@ TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoF
 
         // A set whose files are all there fills every slot again.
         w.SetEntry(pictures::Tiere)->trigger();
-        EXPECT_EQ(watch.boxes.size(), fails ? 2u : 1u);
+        EXPECT_EQ(responder.boxes().size(), fails ? 2u : 1u);
         for (int n = 0; n < pictures::Bildzahl; ++n)
             EXPECT_TRUE(reliability::holds(w, n, pictures::Tiere)) << "slot " << n;
     }
@@ -165,12 +165,13 @@ TEST(SetChangeFaults, OneErrorBoxAndTheBoardShowsTheNewSetUpToTheFailingSlotAndT
         SCOPED_TRACE(c.name);
         FixtureFolder folder{uitest::SpielkartenSet, uitest::ComputerSet};
         const auto cwd = folder.enter();
-        BoxWatch watch;
+        testsupport::ModalResponder responder;
+        responder.answerEveryBox();
         ui::TProgramm programm;
         ui::TPaarfix& w = programm.Paarfix();
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        ASSERT_TRUE(watch.boxes.empty());
+        ASSERT_TRUE(responder.boxes().empty());
         uitest::dealAndStart(w);
         const auto p = uitest::pairs(w);
         uitest::click(w, p[0].first);
@@ -179,11 +180,11 @@ TEST(SetChangeFaults, OneErrorBoxAndTheBoardShowsTheNewSetUpToTheFailingSlotAndT
         c.spoil(folder.path());
         w.SetEntry(pictures::Computer)->trigger();
         if (c.slot >= 0) {
-            ASSERT_EQ(watch.boxes.size(), 1u);
-            EXPECT_EQ(watch.boxes[0].text, reliability::cannotOpen(pictures::Computer, c.slot));
-            EXPECT_EQ(watch.boxes[0].icon, QMessageBox::Critical);
+            ASSERT_EQ(responder.boxes().size(), 1u);
+            EXPECT_EQ(responder.boxes()[0].text, reliability::cannotOpen(pictures::Computer, c.slot));
+            EXPECT_EQ(responder.boxes()[0].icon, QMessageBox::Critical);
         } else {
-            EXPECT_TRUE(watch.boxes.empty());
+            EXPECT_TRUE(responder.boxes().empty());
         }
         // The mark and the sizes come before the loads.
         EXPECT_TRUE(w.SetEntry(pictures::Computer)->isChecked());
@@ -208,8 +209,8 @@ TEST(SetChangeFaults, OneErrorBoxAndTheBoardShowsTheNewSetUpToTheFailingSlotAndT
             uitest::click(w, p[i].first);
             uitest::click(w, p[i].second);
         }
-        ASSERT_FALSE(watch.boxes.empty());
-        EXPECT_EQ(watch.boxes.back().text, "Geschafft!");
+        ASSERT_FALSE(responder.boxes().empty());
+        EXPECT_EQ(responder.boxes().back().text, "Geschafft!");
         const QImage board = uitest::painted(w);
         for (int r = 0; r < game::Zeilen; ++r)
             for (int col = 0; col < game::Spalten; ++col) {
@@ -227,7 +228,8 @@ TEST(SetChangeFaults, AFileRemovedBetweenTwoSetChangesFailsTheSecondChangeOnlyAt
 {
     FixtureFolder folder{uitest::SpielkartenSet, uitest::TiereSet, uitest::UrlaubSet};
     const auto cwd = folder.enter();
-    BoxWatch watch;
+    testsupport::ModalResponder responder;
+    responder.answerEveryBox();
     ui::TProgramm programm;
     ui::TPaarfix& w = programm.Paarfix();
     w.show();
@@ -241,11 +243,11 @@ TEST(SetChangeFaults, AFileRemovedBetweenTwoSetChangesFailsTheSecondChangeOnlyAt
     file.close();
     ASSERT_TRUE(QFile::remove(removed));
     w.SetEntry(pictures::Urlaub)->trigger();
-    ASSERT_TRUE(watch.boxes.empty()) << "the sets in use are read anew, the others not at all";
+    ASSERT_TRUE(responder.boxes().empty()) << "the sets in use are read anew, the others not at all";
 
     w.SetEntry(pictures::Tiere)->trigger();
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, "Datei .\\Bilder\\Tiere\\Maus.bmp kann nicht geöffnet werden.");
+    ASSERT_EQ(responder.boxes().size(), 1u);
+    EXPECT_EQ(responder.boxes()[0].text, "Datei .\\Bilder\\Tiere\\Maus.bmp kann nicht geöffnet werden.");
     for (int n = 0; n < pictures::Bildzahl; ++n)
         EXPECT_TRUE(reliability::holds(w, n, n < 7 ? pictures::Tiere : pictures::Urlaub)) << "slot " << n;
 
@@ -254,7 +256,7 @@ TEST(SetChangeFaults, AFileRemovedBetweenTwoSetChangesFailsTheSecondChangeOnlyAt
     file.write(content);
     file.close();
     w.SetEntry(pictures::Tiere)->trigger();
-    EXPECT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(responder.boxes().size(), 1u);
     for (int n = 0; n < pictures::Bildzahl; ++n)
         EXPECT_TRUE(reliability::holds(w, n, pictures::Tiere)) << "slot " << n;
 }

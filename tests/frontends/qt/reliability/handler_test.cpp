@@ -9,7 +9,6 @@
 
 namespace {
 
-using reliability::BoxWatch;
 
 // A reveal timer for which the system has no timer left the next few times it is
 // armed; it ticks as usual afterwards. Created armed, like the window's own.
@@ -51,7 +50,8 @@ TEST(HandlerFaults, APressWithoutATimerEndsInTheErrorBoxAndTheNextDealPlaysOn)
         ASSERT_EQ(&w.Uhr(), &uhr);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        BoxWatch watch;
+        testsupport::ModalResponder responder;
+        responder.answerEveryBox();
 
         uitest::dealAndStart(w);
         const auto p = uitest::pairs(w);
@@ -60,10 +60,10 @@ TEST(HandlerFaults, APressWithoutATimerEndsInTheErrorBoxAndTheNextDealPlaysOn)
         uitest::click(w, first);
         uitest::click(w, second);
 
-        ASSERT_EQ(watch.boxes.size(), 1u);
-        EXPECT_EQ(watch.boxes[0].text, "Nicht genügend Timer verfügbar.");
-        EXPECT_EQ(watch.boxes[0].caption, "Reliability_tests");
-        EXPECT_EQ(watch.boxes[0].icon, QMessageBox::Critical);
+        ASSERT_EQ(responder.boxes().size(), 1u);
+        EXPECT_EQ(responder.boxes()[0].text, "Nicht genügend Timer verfügbar.");
+        EXPECT_EQ(responder.boxes()[0].caption, "Reliability_tests");
+        EXPECT_EQ(responder.boxes()[0].icon, QMessageBox::Critical);
         EXPECT_EQ(uhr.refused, 1);
         // The press stopped at the arming: the turn is counted and both cards are up
         // on screen, but neither the hit nor the miss is, nor are the fields written.
@@ -82,8 +82,8 @@ TEST(HandlerFaults, APressWithoutATimerEndsInTheErrorBoxAndTheNextDealPlaysOn)
         uitest::miss(w, 0, 1);
         EXPECT_EQ(fields(w), (QStringList{"1", "1", "0"}));
         reliability::findAllPairs(w);
-        ASSERT_EQ(watch.boxes.size(), 2u);
-        EXPECT_EQ(watch.boxes[1].text, "Geschafft!");
+        ASSERT_EQ(responder.boxes().size(), 2u);
+        EXPECT_EQ(responder.boxes()[1].text, "Geschafft!");
         EXPECT_EQ(fields(w), (QStringList{"13", "1", "12"}));
         EXPECT_FALSE(w.Tisch().isEnabled());
     }
@@ -108,16 +108,16 @@ TEST(HandlerFaults, TheTickAndTheRepaintsRunWhileTheErrorBoxOfAFailedSetChangeIs
     ASSERT_TRUE(w.Uhr().Enabled());
     reliability::spoil(dir.path(), pictures::Tiere, 5, reliability::Fault::Missing);
 
-    BoxWatch watch;
+    testsupport::ModalResponder responder;
     bool ticked = false;
     QImage during;
-    watch.whileOpen = [&](QMessageBox*) {
+    responder.answerEveryBox([&](QMessageBox*) {
         ticked = QTest::qWaitFor([&] { return !w.Uhr().Enabled(); }, 5000);
         during = uitest::onScreen(w);
-    };
+    });
     w.SetEntry(pictures::Tiere)->trigger();
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, reliability::cannotOpen(pictures::Tiere, 5));
+    ASSERT_EQ(responder.boxes().size(), 1u);
+    EXPECT_EQ(responder.boxes()[0].text, reliability::cannotOpen(pictures::Tiere, 5));
     ASSERT_TRUE(ticked) << "the reveal tick came while the box was open";
 
     // The screen showed the slots as the failed change left them: the missed pair

@@ -118,12 +118,13 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
     long rssAfterFirstGame = 0;
     int turns = 0;
     {
-        reliability::BoxWatch watch;
+        testsupport::ModalResponder responder;
+        responder.answerEveryBox();
         ui::TProgramm programm;
         ui::TPaarfix& w = programm.Paarfix();
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        ASSERT_TRUE(watch.boxes.empty());
+        ASSERT_TRUE(responder.boxes().empty());
 
         QAction* const sets[] = {w.SetEntry(pictures::Computer), w.SetEntry(pictures::Tiere), w.SetEntry(pictures::Urlaub), w.SetEntry(pictures::Spielkarten)};
         for (int g = 0; g < games; ++g) {
@@ -151,9 +152,9 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
                 ASSERT_TRUE(fieldsAgree(w)) << "game " << g << ", pair " << i;
             }
             // One box a game, "Geschafft!"; the record is dropped so that it does not grow.
-            ASSERT_EQ(watch.boxes.size(), 1u) << "game " << g;
-            ASSERT_EQ(watch.boxes[0].text, QString::fromUtf8(game::TextGeschafft)) << "game " << g;
-            watch.boxes.clear();
+            ASSERT_EQ(responder.boxes().size(), 1u) << "game " << g;
+            ASSERT_EQ(responder.boxes()[0].text, QString::fromUtf8(game::TextGeschafft)) << "game " << g;
+            responder.forgetBoxes();
             ASSERT_EQ(w.Spielstand().Fehler, misses);
             ASSERT_FALSE(w.Tisch().isEnabled());
             ASSERT_FALSE(w.Spielbeginn->isEnabled());

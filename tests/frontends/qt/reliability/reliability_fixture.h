@@ -1,67 +1,15 @@
-// Shared ground of the reliability tests: an answerer for every message box, the
-// faults a picture file can have on disk, and reading the cells of the board.
+// Shared ground of the reliability tests: the faults a picture file can have on
+// disk, and reading the cells of the board.
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
-#include <vector>
 
+#include "modal_responder.h"
 #include "qt_program_fixture.h"
 
 namespace reliability {
-
-// What a message box showed, and whether the main window was on screen by then.
-struct ShownBox {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool mainWindowVisible = false;
-};
-
-// While it lives, records every message box that opens and answers it with its
-// default button as soon as the box's own loop runs, so that any number of boxes,
-// none included, passes without a wait. whileOpen, when set, runs first, with the
-// box still on screen.
-class BoxWatch : public QObject {
-public:
-    BoxWatch() { qApp->installEventFilter(this); }
-    ~BoxWatch() override { qApp->removeEventFilter(this); }
-    BoxWatch(const BoxWatch&) = delete;
-    BoxWatch& operator=(const BoxWatch&) = delete;
-
-    std::vector<ShownBox> boxes;
-    std::function<void(QMessageBox*)> whileOpen;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (event->type() != QEvent::Show || box == nullptr || !box->isWindow())
-            return false;
-        ShownBox shown{box->windowTitle(), box->text(), box->icon(), false};
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<ui::TPaarfix*>(top) && top->isVisible())
-                shown.mainWindowVisible = true;
-        boxes.push_back(shown);
-        QTimer::singleShot(0, box, [this, box] {
-            if (whileOpen)
-                whileOpen(box);
-            QAbstractButton* answer = box->defaultButton();
-            if (answer == nullptr && !box->buttons().isEmpty())
-                answer = box->buttons().first();
-            ASSERT_NE(answer, nullptr) << "a box without a button";
-            answer->click();
-        });
-        return false;
-    }
-};
 
 // What a picture file can be instead of a good picture.
 enum class Fault {
