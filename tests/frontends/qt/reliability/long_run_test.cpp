@@ -13,7 +13,8 @@
 #include <iostream>
 #include <string>
 
-#include "reliability_fixture.h"
+#include "modal_responder.h"
+#include "program_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <cstddef>
@@ -108,8 +109,8 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
     const int games = gameCount();
     ASSERT_GT(games, 0);
     // The program's own pictures, found from the project root as the program finds them.
-    uitest::WorkingFolder cwd(PAARFIX_SOURCE_DIR);
-    ASSERT_TRUE(QFileInfo::exists("Bilder/SpielKarten/Deckblatt.bmp"));
+    const QString root = QStringLiteral(PAARFIX_SOURCE_DIR);
+    ASSERT_TRUE(QFileInfo::exists(testsupport::onDisk(root, pictures::Pfad(pictures::Spielkarten, 0))));
     previousHandler = qInstallMessageHandler(quietHandler);
 
     const auto started = std::chrono::steady_clock::now();
@@ -120,10 +121,9 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
     {
         testsupport::ModalResponder responder;
         responder.answerEveryBox();
-        ui::TProgramm programm;
-        ui::TPaarfix& w = programm.Paarfix();
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        uitest::StartedProgram program(root);
+        ui::TPaarfix& w = program.w();
+        ASSERT_NO_FATAL_FAILURE(program.show());
         ASSERT_TRUE(responder.boxes().empty());
 
         QAction* const sets[] = {w.SetEntry(pictures::Computer), w.SetEntry(pictures::Tiere), w.SetEntry(pictures::Urlaub), w.SetEntry(pictures::Spielkarten)};
