@@ -45,18 +45,20 @@ struct BoxRecord {
 // Each queued answer waits for the next modal widget (the previous one must have
 // closed first), unless sameBox() marks it for the box the previous answer went
 // to, which must then still be open, or whenModal(window) names the window it
-// goes to once that is the active modal one, open over the others or not (an
-// action can open it from inside another's loop). A step that finds no box within
-// the time-out fails the test and closes every modal window.
+// goes to once that is the active modal one, whether or not the window answered
+// before it has closed (an action can open it from inside that window's loop). A
+// step that finds no box within the time-out fails the test and closes every
+// modal window.
 //
 // Usage, every box answered alike:
 //     ModalResponder responder;
 //     responder.answerEveryBox();
 //     ui::TProgramm programm;  // any number of message boxes, none included
 //
-// Polls every 10 ms. A modal window nobody answers is failed and closed after the
-// time-out, so no test hangs; one whose action is still running is not left
-// unanswered. Use one responder at a time.
+// A responder takes queued answers or answers every box, not both. It polls every
+// 10 ms. A modal window nobody answers is failed and closed after the time-out, so
+// no test hangs; one whose action is still running is not left unanswered. Use
+// one responder at a time.
 class ModalResponder : public QObject {
 public:
     explicit ModalResponder(int timeoutMs = 5000);
@@ -79,10 +81,9 @@ public:
     // The next answer queued goes to window once it is the active modal window.
     ModalResponder& whenModal(QWidget* window);
 
-    // From now on every message box that opens while no queued answer waits is
-    // answered with its default button (its first one when it has none) as soon as
-    // its own loop runs, and recorded; whileOpen, when given, runs first, with the
-    // box on screen.
+    // From now on every message box that opens is answered with its default button
+    // (its first one when it has none) as soon as its own loop runs, and recorded;
+    // whileOpen, when given, runs first, with the box on screen.
     ModalResponder& answerEveryBox(std::function<void(QMessageBox*)> whileOpen = {});
 
     // True when every queued answer has been given (and none was given up).
