@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the full build with warnings as errors,
-# the game core alone without Qt, the test programs again under AddressSanitizer,
+# the core alone (game and picture decoder) without Qt, the test programs again under AddressSanitizer,
 # UndefinedBehaviorSanitizer and LeakSanitizer, and a minute of fuzzing the picture decoder.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +15,7 @@ cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERR
 cmake --build "$top/build" -j "$jobs"
 ctest --test-dir "$top/build" --output-on-failure --timeout 600 -j "$jobs"
 
-echo "== game core without Qt"
+echo "== core without Qt: game and picture decoder"
 cmake -S "$top" -B "$top/build-core" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
 cmake --build "$top/build-core" -j "$jobs"
