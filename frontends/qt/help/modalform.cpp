@@ -44,8 +44,26 @@ TModalForm::TModalForm(const QString& caption, QSize clientSize, bool minimizeBo
     setAutoFillBackground(true);
 }
 
+void TModalForm::ensureBuilt()
+{
+    if (built_)
+        return;
+    built_ = true;
+    buildComponents();
+}
+
+void TModalForm::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
 int TModalForm::ShowModal()
 {
+    // Before the native window is made below, so that it is made with the
+    // components in place, as for a window built at once.
+    ensureBuilt();
     setWindowModality(Qt::ApplicationModal);
     setWindowState(windowState() & ~Qt::WindowMinimized);
 

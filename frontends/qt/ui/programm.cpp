@@ -24,21 +24,24 @@ TProgramm::TProgramm() = default;
 
 void TProgramm::createPaarfix() { paarfix_.emplace(); }
 
+// The help windows are built hidden and get their components at their first
+// showing: most runs never show them, and the first paint of the game need not
+// wait for their fonts, text layouts and the author picture.
 void TProgramm::createInfoBox()
 {
-    infoBox_.emplace();
+    infoBox_.emplace(help::Build::AtFirstShowing);
     paarfix_->SetHilfeFenster(&*infoBox_, nullptr);
 }
 
 void TProgramm::createAutor()
 {
-    autor_.emplace();
+    autor_.emplace(help::Build::AtFirstShowing);
     infoBox_->SetAutor(&*autor_);
 }
 
 void TProgramm::createRegelnBox()
 {
-    regelnBox_.emplace();
+    regelnBox_.emplace(help::Build::AtFirstShowing);
     paarfix_->SetHilfeFenster(&*infoBox_, &*regelnBox_);
 }
 
