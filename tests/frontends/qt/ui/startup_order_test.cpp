@@ -1,5 +1,6 @@
-// The program's help windows: built hidden at start, each getting its components
-// only when it is first shown from the menu or the info window.
+// What the program's start leaves for later and what it sets up in its own order:
+// the help windows get their components only at their first showing, and the main
+// window's font is set after the status fields without changing any font.
 #include <QLabel>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -48,6 +49,28 @@ TEST_F(ProgramTest, TheHelpWindowsGetTheirComponentsAtTheirFirstShowing)
     });
     w().Info->trigger();
     EXPECT_TRUE(pictureWhileOpen) << "the author window showed without its picture";
+}
+
+// The client area has the layout's font, and the status fields and their labels
+// the fonts they have when the window's font is set before they are made.
+TEST_F(ProgramTest, TheClientAreaAndTheStatusFieldsHaveTheLayoutsFonts)
+{
+    const QFont client = w().Client()->font();
+    EXPECT_EQ(client.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(client.pixelSize(), 11);
+    EXPECT_FALSE(client.bold());
+
+    QWidget fontFirst;
+    fontFirst.setFont(client);
+    const platform::TLabeledEdit reference(QStringLiteral("Versuch"), &fontFirst);
+    for (platform::TLabeledEdit* field : {w().LabeledEditV, w().LabeledEditF, w().LabeledEditT}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(field->font().toString(), reference.font().toString());
+        EXPECT_EQ(field->font().resolveMask(), reference.font().resolveMask());
+        EXPECT_EQ(field->EditLabel()->font().toString(), reference.EditLabel()->font().toString());
+        EXPECT_TRUE(field->font().bold());
+        EXPECT_EQ(field->font().pixelSize(), 11);
+    }
 }
 
 } // namespace
