@@ -2,9 +2,9 @@
 #include "modalform.h"
 
 #include "program/layout.h"
+#include "programicon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
@@ -33,7 +33,7 @@ TModalForm::TModalForm(const QString& caption, QSize clientSize, bool minimizeBo
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(caption);
-    setWindowIcon(QIcon(QStringLiteral(":/paarfix/paarfix-32.png")));
+    setWindowIcon(platform::ProgramIcon());
     setFixedSize(clientSize);
     setSizeGripEnabled(false);
 

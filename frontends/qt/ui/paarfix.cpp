@@ -15,6 +15,7 @@
 #include "hilferegeln.h"
 #include "info.h"
 #include "messagedlg.h"
+#include "programicon.h"
 #include "program/layout.h"
 #include "program/texts.h"
 
@@ -49,7 +50,7 @@ TPaarfix::TPaarfix(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
 {
     setObjectName("Paarfix");
     setWindowTitle(qs(program::TextPaarfix));
-    setWindowIcon(QIcon(":/paarfix/paarfix-32.png"));
+    setWindowIcon(platform::ProgramIcon());
     setCentralWidget(client_);
 
     // Components in creation order; the first four are also the tab order.

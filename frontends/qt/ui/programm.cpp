@@ -2,17 +2,17 @@
 #include "programm.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 
 #include "fonts.h"
+#include "programicon.h"
 
 namespace ui {
 
 TProgramm::Anwendung::Anwendung()
 {
     platform::InstallFontSubstitutes();
-    QApplication::setWindowIcon(QIcon(":/paarfix/paarfix-32.png"));
+    QApplication::setWindowIcon(platform::ProgramIcon());
     // The texts that Qt draws itself (the edit fields' context menu, key names) in
     // German like the rest of the program, whatever the user's locale. Without the
     // translation file they stay English and the program runs as before.

@@ -1,6 +1,8 @@
-// What the program's start leaves for later and what it sets up in its own order:
-// the help windows get their components only at their first showing, and the main
-// window's font is set after the status fields without changing any font.
+// What the program's start leaves for later and what it sets up in its own way:
+// the help windows get their components only at their first showing, every window
+// shares one icon, and the main window's font is set after the status fields
+// without changing any font.
+#include <QIcon>
 #include <QLabel>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -49,6 +51,23 @@ TEST_F(ProgramTest, TheHelpWindowsGetTheirComponentsAtTheirFirstShowing)
     });
     w().Info->trigger();
     EXPECT_TRUE(pictureWhileOpen) << "the author window showed without its picture";
+}
+
+// The application and its four windows show the compiled-in icon, pixel for pixel,
+// read once and shared.
+TEST_F(ProgramTest, EveryWindowShowsTheProgramIcon)
+{
+    const QImage picture = QImage(QStringLiteral(":/paarfix/paarfix-32.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    const QIcon application = QApplication::windowIcon();
+    for (QWidget* window : std::initializer_list<QWidget*>{&w(), &programm->InfoBox(), &programm->Autor(),
+                                                           &programm->RegelnBox()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QIcon icon = window->windowIcon();
+        EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), picture);
+        EXPECT_EQ(icon.cacheKey(), application.cacheKey());
+    }
 }
 
 // The client area has the layout's font, and the status fields and their labels
