@@ -8,20 +8,18 @@
 #include "frontend_fakes.h"
 #include "game_fakes.h"
 #include "program/main_window_core.h"
+#include "test_pictures.h"
 
 using namespace testing_frontend;
+using testsupport::colourOf;
+using testsupport::MemoryFiles;
+using testsupport::setIndex;
+using testsupport::solidBmp;
+using testsupport::writeAllSets;
 
 namespace {
 
 constexpr std::uint32_t Sharp = 0x00AA55;
-
-int setIndex(const pictures::TBildSatz& satz)
-{
-    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
-        if (pictures::BildSaetze[i] == &satz)
-            return int(i);
-    return -1;
-}
 
 std::uint32_t centre(const bitmap::TBitmap& b)
 {
