@@ -16,9 +16,8 @@ const PaarfixPage = {
   // The windows' descriptions come with the page (PaarfixLayouts, written from the
   // program's layouts when the site was built).
   createWindow(name) {
-    if (name !== 'Paarfix') HelpWindows.create(name, PaarfixLayouts[name]);
-    else if (MainWindow.prepared) MainWindow.prepared = false;
-    else MainWindow.create(PaarfixLayouts[name]);
+    if (name === 'Paarfix') MainWindow.create(PaarfixLayouts[name]);
+    else HelpWindows.create(name, PaarfixLayouts[name]);
   },
   destroyWindow(name) {
     if (name === 'Paarfix') {
@@ -123,10 +122,6 @@ addEventListener('beforeunload', (event) => {
 
 Desktop.init();
 Desktop.onFit = () => MainWindow.fitPixels();
-// The main window is built, hidden, while the program's code and pictures are still
-// on their way; the program's creation of the window takes this one.
-MainWindow.create(PaarfixLayouts.Paarfix);
-MainWindow.prepared = true;
 
 // The program's code was compiled, and the start-up pictures loaded, by the page's
 // first script (index.html), while the rest of the page came in. The program starts
