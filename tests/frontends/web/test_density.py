@@ -1,5 +1,6 @@
 """The board on screens of more than one device pixel a pixel: at two, the cells come
-from the twice-size files, also after a set change and for a face; a missing, broken
+from the twice-size files, also after a set change, for a face and after the screen's
+scale changed under a running page; a missing, broken
 or wrong-sized twice-size file falls back to the slot's own picture without a word; at
 one and a half, every cell is drawn alike, the lines are solid and the screen shows
 the canvas unchanged; and the author picture's twice-size file."""
@@ -68,6 +69,18 @@ class DensityTest(WebCase):
         shown = page.js(f"({CELL_DIGEST})({x}, {y}, {w}, {h})")
         faces = [images.digest(self.sharp("Tiere", n).block(2, 2, w, h)) for n in range(1, 13)]
         self.assertIn(shown, faces)
+
+    def test_a_change_of_the_screens_scale_draws_the_board_anew_at_it(self):
+        page = self.open(scale=1)
+        self.assertEqual(page.js("document.getElementById('Tisch').width"), 442)
+        # The browser's zoom: more device pixels a layout pixel, fewer layout pixels.
+        page.page.send("Emulation.setDeviceMetricsOverride",
+                       {"width": 1000, "height": 700, "deviceScaleFactor": 2, "mobile": False})
+        page.page.wait_for("document.getElementById('Tisch').width === 884")
+        page.settle()
+        back = images.digest(self.sharp("Spielkarten", 0).rows)
+        self.assertEqual(page.cells(), [[back] * 6 for _ in range(4)])
+        self.assertEqual(page.rect("#Tisch")[2:], [442, 396])
 
     def test_a_missing_broken_or_wrong_sized_twice_size_file_falls_back_without_a_message(self):
         path = self.site.path("Bilder/SpielKarten/Deckblatt@2x.bmp")
