@@ -1,0 +1,78 @@
+// The rules window's layout and colours.
+#include "regeln.h"
+
+#include "platform/text.h"
+#include "program/layout.h"
+#include "program/texts.h"
+
+namespace help {
+
+namespace rl = program::regelnwindow;
+
+namespace {
+
+// The text box's lines end in CR LF, as a multi-line edit control keeps them.
+std::wstring regelnText()
+{
+    std::wstring text;
+    for (std::size_t i = 0; i < program::RegelnLines.size(); ++i) {
+        if (i > 0)
+            text += L"\r\n";
+        text += platform::wide(program::RegelnLines[i]);
+    }
+    return text;
+}
+
+HWND child(HWND parent, DWORD exStyle, const wchar_t* className, const std::wstring& text, DWORD style, RECT r,
+           HFONT font)
+{
+    HWND control = CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
+                                   r.right - r.left, r.bottom - r.top, parent, nullptr, platform::instance(), nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
+}
+
+} // namespace
+
+TRegelnBox::TRegelnBox(HWND owner)
+    : TForm(L"TRegelnBox", program::CaptionRegeln, rl::ClientWidth, rl::ClientHeight, WS_SYSMENU | WS_MINIMIZEBOX,
+            program::HelpWindowColour, owner)
+    , headingFont_(platform::createFont(rl::HeadingFont))
+    , memoFont_(platform::createFont(rl::MemoFont))
+    , memoGround_(CreateSolidBrush(platform::colour(rl::MemoColour)))
+{
+    // The heading fits its text, keeping its left and top edges.
+    const std::wstring heading = platform::wide(program::TextRegelnHeading);
+    const SIZE size = platform::textExtent(headingFont_.get(), heading.c_str());
+    LabelH = child(handle(), 0, L"STATIC", heading, SS_LEFT | SS_NOPREFIX,
+                   {rl::Heading.x, rl::Heading.y, rl::Heading.x + size.cx, rl::Heading.y + size.cy},
+                   headingFont_.get());
+    const program::Rect& m = rl::Memo;
+    MemoTip = child(handle(), WS_EX_CLIENTEDGE, L"EDIT", regelnText(),
+                    WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_CENTER, {m.x, m.y, m.x + m.width, m.y + m.height},
+                    memoFont_.get());
+}
+
+TRegelnBox::~TRegelnBox()
+{
+    destroy();
+}
+
+LRESULT TRegelnBox::message(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CTLCOLORSTATIC) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        if (reinterpret_cast<HWND>(lParam) == MemoTip) {
+            SetTextColor(dc, platform::colour(rl::MemoTextColour));
+            SetBkColor(dc, platform::colour(rl::MemoColour));
+            return reinterpret_cast<LRESULT>(memoGround_.get());
+        }
+        // The heading is opaque in the window's green.
+        SetTextColor(dc, platform::colour(rl::HeadingColour));
+        SetBkColor(dc, platform::colour(program::HelpWindowColour));
+        return reinterpret_cast<LRESULT>(background());
+    }
+    return TForm::message(msg, wParam, lParam);
+}
+
+} // namespace help
