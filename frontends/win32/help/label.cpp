@@ -83,15 +83,17 @@ LRESULT TLabel::message(UINT msg, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         break;
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
+        // Asked anew on every move: a click's capture ends the tracking.
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle(), 0};
+        TrackMouseEvent(&track);
         if (!inside_) {
             inside_ = true;
-            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle(), 0};
-            TrackMouseEvent(&track);
             if (OnMouseEnter)
                 OnMouseEnter();
         }
         return 0;
+    }
     case WM_MOUSELEAVE:
         inside_ = false;
         if (OnMouseLeave)

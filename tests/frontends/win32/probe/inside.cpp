@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -47,9 +48,32 @@ void describeMenu(std::string& out, const std::string& key, HMENU menu)
     }
 }
 
+// The system icon that a box's icon control shows: system icons are shared, so the
+// handles compare within the process.
+std::string boxIcon(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
+            continue;
+        HICON shown = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        const std::pair<const wchar_t*, const char*> icons[] = {
+            {IDI_QUESTION, "question"}, {IDI_INFORMATION, "information"}, {IDI_HAND, "stop"},
+            {IDI_EXCLAMATION, "warning"}};
+        for (auto [id, name] : icons)
+            if (LoadIconW(nullptr, id) == shown)
+                return name;
+        return "unknown";
+    }
+    return "none";
+}
+
 std::string describe(HWND window)
 {
     std::string out;
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (std::wcscmp(name, L"#32770") == 0)
+        return "box.icon=" + boxIcon(window) + "\n";
     describeMenu(out, "menu", GetMenu(window));
     HICON icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
     ICONINFO info{};

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,8 @@ std::wstring wide(const char* text)
     return result;
 }
 
-// Texts are printed with line breaks as \n and CR as \r, so that a value is one line.
+// Texts are printed with line feeds as \n and carriage returns as \r, so that a
+// value is one line.
 std::string escaped(const std::string& text)
 {
     std::string out;
@@ -39,8 +39,6 @@ std::string escaped(const std::string& text)
             out += "\\n";
         else if (ch == '\r')
             out += "\\r";
-        else if (ch == '\\')
-            out += "\\\\";
         else
             out += ch;
     }
@@ -181,42 +179,6 @@ HWND findBox()
     return found;
 }
 
-// Which system icon the box shows, by comparing the pixels of its icon with each.
-std::string iconName(HWND box)
-{
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
-            continue;
-        HICON shown = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-        auto pixels = [](HICON icon) {
-            std::vector<DWORD> bits(32 * 32);
-            HDC dc = CreateCompatibleDC(nullptr);
-            BITMAPINFO info{};
-            info.bmiHeader = {sizeof(BITMAPINFOHEADER), 32, -32, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-            void* data = nullptr;
-            HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &data, nullptr, 0);
-            HGDIOBJ old = SelectObject(dc, bitmap);
-            PatBlt(dc, 0, 0, 32, 32, WHITENESS);
-            DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
-            GdiFlush();
-            std::memcpy(bits.data(), data, bits.size() * 4);
-            SelectObject(dc, old);
-            DeleteObject(bitmap);
-            DeleteDC(dc);
-            return bits;
-        };
-        const auto seen = pixels(shown);
-        const std::pair<const wchar_t*, const char*> icons[] = {
-            {IDI_QUESTION, "question"}, {IDI_INFORMATION, "information"}, {IDI_HAND, "stop"},
-            {IDI_EXCLAMATION, "warning"}};
-        for (auto [id, name] : icons)
-            if (pixels(LoadIconW(nullptr, id)) == seen)
-                return name;
-        return "unknown";
-    }
-    return "none";
-}
-
 std::string focusOf(HWND window)
 {
     GUITHREADINFO info{};
@@ -251,7 +213,7 @@ int box()
     }
     printWindow("box", found);
     printChildren("box", found);
-    print("box.icon", iconName(found));
+    printInside(found);
     print("focus", focusOf(found));
     print("screen", std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
     return 0;
