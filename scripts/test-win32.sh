@@ -26,7 +26,7 @@ for arch in x64:x86_64 x86:i686; do
   exe=build/windows-${arch%%:*}/paarfix.exe
   dlls=$("${arch#*:}-w64-mingw32-objdump" -p "$exe" | awk '/DLL Name:/ { print $3 }')
   echo "$exe: $(echo $dlls)"
-  bad=$(echo "$dlls" | grep -Ev "$allowed" || true)
+  bad=$(echo "$dlls" | grep -Eiv "$allowed" || true)
   [ -z "$bad" ] || { echo "test-win32: $exe imports $bad" >&2; exit 1; }
   [ -n "$dlls" ] || { echo "test-win32: no imports read from $exe" >&2; exit 1; }
 done

@@ -3,19 +3,19 @@
 
 namespace platform {
 
+BOOL CALLBACK TaskWindowsDisabled::disable(HWND hwnd, LPARAM self)
+{
+    auto* me = reinterpret_cast<TaskWindowsDisabled*>(self);
+    if (hwnd != me->modal_ && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+        EnableWindow(hwnd, FALSE);
+        me->disabled_.push_back(hwnd);
+    }
+    return TRUE;
+}
+
 TaskWindowsDisabled::TaskWindowsDisabled(HWND modal) : modal_(modal), active_(GetActiveWindow())
 {
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM self) -> BOOL {
-            auto* me = reinterpret_cast<TaskWindowsDisabled*>(self);
-            if (hwnd != me->modal_ && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
-                EnableWindow(hwnd, FALSE);
-                me->disabled_.push_back(hwnd);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(this));
+    EnumThreadWindows(GetCurrentThreadId(), &TaskWindowsDisabled::disable, reinterpret_cast<LPARAM>(this));
 }
 
 void TaskWindowsDisabled::restore()

@@ -24,6 +24,8 @@ public:
     void restore();
 
 private:
+    static BOOL CALLBACK disable(HWND hwnd, LPARAM self);
+
     HWND modal_;
     HWND active_;
     std::vector<HWND> disabled_;

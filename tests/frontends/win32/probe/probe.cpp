@@ -163,19 +163,20 @@ HWND findTopLevel(const char* caption)
     return FindWindowW(nullptr, wide(caption).c_str());
 }
 
+BOOL CALLBACK firstBox(HWND hwnd, LPARAM result)
+{
+    if (IsWindowVisible(hwnd) && className(hwnd) == "#32770") {
+        *reinterpret_cast<HWND*>(result) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The program's boxes are dialogs; the one in front is the last one shown.
 HWND findBox()
 {
     HWND found = nullptr;
-    EnumWindows(
-        [](HWND hwnd, LPARAM result) -> BOOL {
-            if (IsWindowVisible(hwnd) && className(hwnd) == "#32770") {
-                *reinterpret_cast<HWND*>(result) = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumWindows(&firstBox, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
@@ -234,21 +235,22 @@ int window(const char* caption)
     return 0;
 }
 
+BOOL CALLBACK printTooltip(HWND hwnd, LPARAM count)
+{
+    if (className(hwnd) == "tooltips_class32" && IsWindowVisible(hwnd)) {
+        const std::string key = "tooltip." + std::to_string((*reinterpret_cast<int*>(count))++);
+        print(key + ".text", windowText(hwnd));
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        print(key + ".rect", rect(r));
+    }
+    return TRUE;
+}
+
 int tooltips()
 {
     int index = 0;
-    EnumWindows(
-        [](HWND hwnd, LPARAM count) -> BOOL {
-            if (className(hwnd) == "tooltips_class32" && IsWindowVisible(hwnd)) {
-                const std::string key = "tooltip." + std::to_string((*reinterpret_cast<int*>(count))++);
-                print(key + ".text", windowText(hwnd));
-                RECT r;
-                GetWindowRect(hwnd, &r);
-                print(key + ".rect", rect(r));
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&index));
+    EnumWindows(&printTooltip, reinterpret_cast<LPARAM>(&index));
     print("tooltips", std::to_string(index));
     return 0;
 }
