@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bitmap/tbitmap.h"
+#include "bitmap/bitmap.h"
 #include "game/karten.h"
 #include "pictures/bildsatz.h"
 #include "rtl/checked.h"

@@ -3,7 +3,7 @@
 // must come, through what the front-end's board and window provide.
 #pragma once
 
-#include "bitmap/tbitmap.h"
+#include "bitmap/bitmap.h"
 #include "game/game_view.h"
 #include "game/spiel.h"
 #include "pictures/bildwahl.h"
@@ -24,7 +24,7 @@ public:
     virtual void showInfoBox() = 0;
     // Asks the window to close, as its title bar's close box does; the request comes
     // back through MainWindowCore::closeRequested.
-    virtual void close() = 0;
+    virtual void closeWindow() = 0;
 };
 
 // Every handler throws what its steps throw (a picture that cannot be loaded, no
@@ -52,7 +52,7 @@ public:
     void NeuMischenClick() { spiel_.NeuMischenClick(); }
     void AbbruchClick() { spiel_.AbbruchClick(); }
     void SpielbeginnClick() { spiel_.SpielbeginnClick(); }
-    void BeendenClick() { window_.close(); }
+    void BeendenClick() { window_.closeWindow(); }
     void TipsClick() { window_.showRegelnBox(); }
     void InfoClick() { window_.showInfoBox(); }
     void BildsatzClick(const pictures::TBildSatz& satz);

@@ -7,42 +7,42 @@ namespace program {
 
 namespace {
 
-// Destroys, on leaving its scope, the windows created so far, the last first.
-class CreatedWindows {
-public:
-    explicit CreatedWindows(ProgramHost& host) : host_(host) {}
-    CreatedWindows(const CreatedWindows&) = delete;
-    CreatedWindows& operator=(const CreatedWindows&) = delete;
-    ~CreatedWindows()
-    {
-        using Destroy = void (ProgramHost::*)();
-        constexpr std::array<Destroy, 4> destroy{&ProgramHost::destroyPaarfix, &ProgramHost::destroyInfoBox,
-                                                 &ProgramHost::destroyAutor, &ProgramHost::destroyRegelnBox};
-        while (count_ > 0)
-            (host_.*destroy[--count_])();
-    }
-
-    void create(void (ProgramHost::*create)())
-    {
-        (host_.*create)();
-        ++count_;
-    }
-
-private:
-    ProgramHost& host_;
-    std::size_t count_ = 0;
-};
+using Step = void (ProgramHost::*)();
+constexpr std::array<Step, 4> Create{&ProgramHost::createPaarfix, &ProgramHost::createInfoBox,
+                                     &ProgramHost::createAutor, &ProgramHost::createRegelnBox};
+constexpr std::array<Step, 4> Destroy{&ProgramHost::destroyPaarfix, &ProgramHost::destroyInfoBox,
+                                      &ProgramHost::destroyAutor, &ProgramHost::destroyRegelnBox};
 
 } // namespace
 
+ProgramRun::ProgramRun(ProgramHost& host) : host_(host)
+{
+    try {
+        for (Step create : Create) {
+            (host_.*create)();
+            ++created_;
+        }
+    } catch (...) {
+        destroyAll();
+        throw;
+    }
+}
+
+ProgramRun::~ProgramRun()
+{
+    destroyAll();
+}
+
+void ProgramRun::destroyAll() noexcept
+{
+    while (created_ > 0)
+        (host_.*Destroy[--created_])();
+}
+
 int RunProgram(ProgramHost& host)
 {
-    CreatedWindows windows(host);
-    windows.create(&ProgramHost::createPaarfix);
-    windows.create(&ProgramHost::createInfoBox);
-    windows.create(&ProgramHost::createAutor);
-    windows.create(&ProgramHost::createRegelnBox);
-    return host.runMessageLoop();
+    ProgramRun run(host);
+    return run.loop();
 }
 
 } // namespace program

@@ -2,6 +2,8 @@
 // and the windows destroyed in the reverse order.
 #pragma once
 
+#include <cstddef>
+
 namespace program {
 
 // What the program's run needs of a front-end. Each window is created hidden but
@@ -24,10 +26,27 @@ public:
     virtual void destroyPaarfix() = 0;
 };
 
-// Creates Paarfix, InfoBox, Autor and RegelnBox in this order, runs the message loop,
-// then destroys RegelnBox, Autor, InfoBox and Paarfix. Should a creation or the loop
-// throw, the windows created so far are destroyed in the same reverse order before
-// the error passes on. Gives the loop's exit status.
+// One run of the program: creating it creates Paarfix, InfoBox, Autor and RegelnBox
+// in this order; destroying it destroys RegelnBox, Autor, InfoBox and Paarfix, the
+// windows created so far, also when a creation or the loop threw.
+class ProgramRun {
+public:
+    explicit ProgramRun(ProgramHost& host);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Runs the message loop; gives its exit status.
+    int loop() { return host_.runMessageLoop(); }
+
+private:
+    void destroyAll() noexcept;
+
+    ProgramHost& host_;
+    std::size_t created_ = 0;
+};
+
+// The whole run: the windows, the loop, the windows' end. Gives the loop's exit status.
 int RunProgram(ProgramHost& host);
 
 } // namespace program

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Builds the picture decoder's fuzz target with clang and runs it for the given number
 # of seconds (default 60), starting from the generated seed corpus and, when it is there,
-# the shared bitmap test suite. libFuzzer's log goes to build-fuzz/fuzz.log and its
-# findings to build-fuzz/findings/; a finding fails the script.
+# the shared bitmap test suite. The target is the whole decoder of bitmap/, headers to
+# pixels, with coverage guidance throughout; it needs no Qt, and the build leaves Qt out.
+# libFuzzer's log goes to build/fuzz/fuzz.log and its findings to build/fuzz/findings/;
+# a finding fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-build="$top/build-fuzz"
+build="$top/build/fuzz"
 
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_FUZZ=ON \
-  -DPAARFIX_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target bitmap_fuzzer bitmap_seeds
+(cd "$top" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc)" --target bitmap_fuzzer bitmap_seeds)
 
 rm -rf "$build/seeds"
 mkdir -p "$build/seeds" "$build/corpus" "$build/findings"
@@ -22,7 +22,7 @@ for sub in g q b x; do
   fi
 done
 
-# One input may decode a picture of up to 64 MiB (the loader's cap); an allocation past
+# One input may decode a picture of up to 64 MiB (the decoder's cap); an allocation past
 # 65 MiB is a finding, as is an input that takes longer than 10 s.
 echo "fuzz: running the picture decoder for $seconds s"
 if ! "$build/fuzz/bitmap_fuzzer" \

@@ -4,7 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" --target paarfix -j "$(nproc)"
 cd "$top"
-exec "$top/build/ui/paarfix" "$@"
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target paarfix -j "$(nproc)"
+exec "$top/build/dev/frontends/qt/ui/paarfix" "$@"

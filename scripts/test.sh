@@ -1,39 +1,31 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the full build with warnings as errors,
-# the game core alone without Qt, the test programs again under AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer, and a minute of fuzzing the picture decoder.
+# Sets up, builds and runs every test, one CMake preset a stage: the full build with
+# warnings as errors, the core alone as on a machine without Qt, the test programs
+# again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and a
+# minute of fuzzing the picture decoder. Every build folder is under build/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-export QT_QPA_PLATFORM=offscreen
-# ctest --timeout: a test that hangs fails after ten minutes instead of stalling the run.
+cd "$top"
 
-bash "$top/scripts/setup.sh"
+bash scripts/setup.sh
 
-echo "== full build"
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON >/dev/null
-cmake --build "$top/build" -j "$jobs"
-ctest --test-dir "$top/build" --output-on-failure --timeout 600 -j "$jobs"
+# The test presets give every test ten minutes at most, so a test that hangs fails
+# instead of stalling the run, and run the GUI tests on Qt's offscreen platform.
+stage() {
+  local preset=$1
+  echo "== $2"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+}
 
-echo "== game core without Qt"
-cmake -S "$top" -B "$top/build-core" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
-cmake --build "$top/build-core" -j "$jobs"
-ctest --test-dir "$top/build-core" --output-on-failure --timeout 600 -j "$jobs"
-
-echo "== sanitizer build: address, undefined behaviour, leaks"
-# Only the test programs: the benchmarks and the picture generator would add build
-# time and no test. The packaging tests install and package the program; the full
-# build runs them. Unoptimised, every access stays as written, and the build takes
-# less than half the time; the tests, mostly Qt's own code, run as fast. Any report
-# of a sanitizer fails the test that ran into it.
-cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DPAARFIX_WERROR=ON \
-  -DPAARFIX_SANITIZE=ON >/dev/null
-cmake --build "$top/build-sanitize" -j "$jobs" --target test_programs
-ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
-LSAN_OPTIONS=suppressions="$top/tests/lsan.supp":print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$top/build-sanitize" --output-on-failure --timeout 600 -j "$jobs" -E '^packaging\.'
+stage dev "full build"
+stage core "the core without Qt"
+# Only the test programs, unoptimised: every access stays as written, and the build
+# takes less than half the time. The packaging tests install and package the
+# program; the full build runs them. Any report of a sanitizer fails its test.
+stage sanitize "sanitizer build: address, undefined behaviour, leaks"
 
 echo "== picture decoder fuzzing"
-bash "$top/scripts/fuzz.sh" 60
+bash scripts/fuzz.sh 60

@@ -4,8 +4,8 @@
 #include <array>
 #include <map>
 
-#include "fakes.h"
-#include "spiel.h"
+#include "game_fakes.h"
+#include "game/spiel.h"
 
 using namespace game;
 using namespace testing_game;

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "fakes.h"
-#include "spiel.h"
+#include "game_fakes.h"
+#include "game/spiel.h"
 
 using namespace game;
 using namespace testing_game;

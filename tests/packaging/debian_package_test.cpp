@@ -1,8 +1,10 @@
 // The Debian package that CPack builds: it holds every installed file and declares what the program needs.
 #include "installation.h"
 #include "packaging_config.h"
+#include "qt_printers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -71,14 +73,49 @@ TEST_F(DebianPackage, FileListHoldsEveryInstalledFileAndNothingElse) {
   ASSERT_FALSE(installed.isEmpty());
   EXPECT_EQ(QStringList((installed - packaged).values()).join('\n').toStdString(), "") << "installed, not packaged";
   EXPECT_EQ(QStringList((packaged - installed).values()).join('\n').toStdString(), "") << "packaged, not installed";
+
+  // Among them the pictures and icons at twice their size.
+  const QString share = prefix + '/' + packaging_config::dataDir;
+  int pictures = 0, twiceSize = 0;
+  for (const QString& file : packaged) {
+    if (file.startsWith(share + "/paarfix/Bilder/") && file.endsWith(".bmp")) {
+      ++pictures;
+      twiceSize += file.endsWith("@2x.bmp");
+    }
+  }
+  EXPECT_EQ(pictures, 4 * 13 * 2);
+  EXPECT_EQ(twiceSize, 4 * 13);
+  for (const QString& size : QString(packaging_config::iconSizes).split(';', Qt::SkipEmptyParts)) {
+    EXPECT_TRUE(packaged.contains(QString("%1/icons/hicolor/%2x%2@2/apps/%3.png").arg(share, size, packaging_config::appId)))
+        << size.toStdString() << "@2 icon";
+  }
 }
 
-TEST_F(DebianPackage, DependsOnTheQtLibrariesItLinksAndTheFonts) {
+// The package's tree unpacked into a temporary folder, so under another prefix
+// than the one it was made for, and started from a folder of its own.
+TEST_F(DebianPackage, ItsLauncherStartsTheGameInItsDataFolderWhereverTheTreeLies) {
+  QTemporaryDir unpacked;
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(unpacked.isValid() && elsewhere.isValid());
+  const ProcessResult extract = dpkgDeb({"-x", deb, unpacked.path()});
+  ASSERT_EQ(extract.exitCode, 0) << extract.output.toStdString();
+
+  const QString prefix = unpacked.path() + QDir::cleanPath(packaging_config::installPrefix);
+  const QString launcher = prefix + '/' + packaging_config::binDir + "/paarfix";
+  const QString game = prefix + '/' + packaging_config::programDir + "/paarfix";
+  const Landing landing = startAndLocate(launcher, {}, elsewhere.path(), game);
+  EXPECT_EQ(landing.executable, QFileInfo(game).canonicalFilePath()) << landing.output.toStdString();
+  EXPECT_EQ(landing.workingDir, QDir(prefix + '/' + packaging_config::dataDir + "/paarfix").canonicalPath())
+      << landing.output.toStdString();
+}
+
+TEST_F(DebianPackage, DependsOnTheQtLibrariesItLinksTheirGermanTextsAndTheFonts) {
   const ProcessResult depends = dpkgDeb({"-f", deb, "Depends"});
   ASSERT_EQ(depends.exitCode, 0) << depends.output.toStdString();
   QSet<QString> names;
   for (const QString& item : depends.output.split(',')) names.insert(item.trimmed().section(' ', 0, 0));
-  for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "fonts-liberation2", "fonts-dejavu-core"}) {
+  for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-translations-l10n", "fonts-liberation2",
+                              "fonts-dejavu-core"}) {
     EXPECT_TRUE(names.contains(package)) << package << " missing from: " << depends.output.toStdString();
   }
 }

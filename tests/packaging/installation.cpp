@@ -1,11 +1,13 @@
-// Helpers of the packaging tests: running tools, installing into a temporary prefix, reading the desktop entry.
+// Helpers of the packaging tests: running tools, a temporary install, where a started game runs, the desktop entry.
 #include "installation.h"
 
 #include "packaging_config.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
 
@@ -34,6 +36,41 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments, c
   return result;
 }
 
+Landing startAndLocate(const QString& program, const QStringList& arguments, const QString& workingDir,
+                       const QString& gameBinary, const QProcessEnvironment& environment) {
+  QProcessEnvironment offscreen = environment;
+  offscreen.insert("QT_QPA_PLATFORM", "offscreen");
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setProcessEnvironment(offscreen);
+  process.setWorkingDirectory(workingDir);
+  process.start(program, arguments);
+  Landing landing;
+  if (!process.waitForStarted(10000)) {
+    landing.output = program + ": " + process.errorString();
+    return landing;
+  }
+  const QString proc = QString("/proc/%1/").arg(process.processId());
+  const QString wanted = QFileInfo(gameBinary).canonicalFilePath();
+  const QDeadlineTimer deadline(10000);
+  while (process.state() == QProcess::Running && !deadline.hasExpired()) {
+    landing.executable = QFileInfo(proc + "exe").symLinkTarget();
+    if (!wanted.isEmpty() && landing.executable == wanted) {
+      landing.workingDir = QFileInfo(proc + "cwd").symLinkTarget();
+      break;
+    }
+    process.waitForFinished(20);
+  }
+  if (process.state() == QProcess::Running) {
+    process.kill();
+    process.waitForFinished(5000);
+  } else {
+    landing.output = QString("ended with status %1: ").arg(process.exitCode());
+  }
+  landing.output += QString::fromUtf8(process.readAll());
+  return landing;
+}
+
 Installation::Installation() {
   if (!dir_.isValid()) {
     error_ = "cannot create a temporary folder: " + dir_.errorString();
@@ -45,14 +82,6 @@ Installation::Installation() {
   if (!install.finished || install.exitCode != 0) error_ = "cmake --install failed:\n" + install.output;
 }
 
-QString Installation::relocated(const QString& configuredPath) const {
-  const QString configuredPrefix = QDir::cleanPath(packaging_config::installPrefix);
-  const QString path = QDir::cleanPath(configuredPath);
-  if (path == configuredPrefix) return prefix_;
-  if (!path.startsWith(configuredPrefix + '/')) return {};
-  return prefix_ + path.mid(configuredPrefix.size());
-}
-
 QStringList Installation::files() const {
   QStringList result;
   const QDir root(prefix_);
@@ -61,6 +90,10 @@ QStringList Installation::files() const {
   result.sort();
   return result;
 }
+
+QString Installation::launcher() const { return prefix_ + '/' + packaging_config::binDir + "/paarfix"; }
+
+QString Installation::gameBinary() const { return prefix_ + '/' + packaging_config::programDir + "/paarfix"; }
 
 QString Installation::desktopEntryPath() const {
   return prefix_ + '/' + packaging_config::dataDir + "/applications/" + packaging_config::appId + ".desktop";

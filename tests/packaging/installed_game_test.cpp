@@ -1,15 +1,19 @@
-// The installed program, started as the desktop entry starts it, opens its main window with 24 card backs.
+// The installed game, started as the desktop entry starts it, opens its main window with 24 card backs.
 //
 // Runs under Xvfb on the xcb platform so that the screen can be read back from
 // outside the program; the program itself knows nothing of the test.
 #include "installation.h"
+#include "packaging_config.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -64,6 +68,9 @@ bool isBoard(const std::vector<Place>& places) {
   return even(xs) && even(ys);
 }
 
+// Started as the menu starts it: the entry's Exec= name looked up in PATH, from
+// another folder (the menu's is the home folder), in a tree installed under
+// another prefix than the build was configured for.
 TEST(InstalledGame, ShowsTwentyFourCardBacksWhenStartedFromItsDesktopEntry) {
   if (QGuiApplication::platformName() != "xcb") {
     GTEST_SKIP() << "needs an X display: this test runs under xvfb-run (Debian xvfb), "
@@ -71,23 +78,26 @@ TEST(InstalledGame, ShowsTwentyFourCardBacksWhenStartedFromItsDesktopEntry) {
   }
   const Installation installation;
   ASSERT_TRUE(installation.error().isEmpty()) << installation.error().toStdString();
-  const auto entry = installation.desktopEntry();
-  const QString workingDir = installation.relocated(entry.value("Path"));
-  const QString program = installation.relocated(entry.value("Exec").section(' ', 0, 0));
-  ASSERT_FALSE(workingDir.isEmpty());
-  ASSERT_FALSE(program.isEmpty());
+  ASSERT_NE(QDir::cleanPath(installation.prefix()), QDir::cleanPath(packaging_config::installPrefix));
+  const QString exec = installation.desktopEntry().value("Exec");
+  ASSERT_FALSE(exec.isEmpty());
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
 
   const QImage cardBack =
-      QImage(workingDir + "/Bilder/SpielKarten/Deckblatt.bmp").convertToFormat(QImage::Format_RGB888);
+      QImage(installation.prefix() + '/' + packaging_config::dataDir + "/paarfix/Bilder/SpielKarten/Deckblatt.bmp")
+          .convertToFormat(QImage::Format_RGB888);
   ASSERT_FALSE(cardBack.isNull());
 
   QProcess game;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "xcb");
+  environment.insert("PATH", QFileInfo(installation.launcher()).path() + ':' + environment.value("PATH"));
   game.setProcessEnvironment(environment);
   game.setProcessChannelMode(QProcess::ForwardedChannels);
-  game.setWorkingDirectory(workingDir);
-  game.start(program, {});
+  game.setWorkingDirectory(home.path());
+  // The shell looks the name up in the game's PATH and, like the menu, execs it.
+  game.start("/bin/sh", {"-c", "exec " + exec});
   ASSERT_TRUE(game.waitForStarted(10000)) << game.errorString().toStdString();
 
   std::vector<Place> backs;

@@ -220,9 +220,9 @@ void firnis(QPainter& p)
 
 } // namespace
 
-QImage autorbild()
+QImage autorbild(int dichte)
 {
-    QImage bild = leinwand(W, H, Qt::black);
+    QImage bild = leinwand(W, H, Qt::black, dichte);
     QPainter p(&bild);
     richte(p);
     hintergrund(p);

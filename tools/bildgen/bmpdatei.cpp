@@ -2,6 +2,7 @@
 #include "bmpdatei.h"
 
 #include <QFile>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -32,6 +33,7 @@ void schreibeBmp24(const QImage& image, const QString& path)
     const std::uint32_t stride = (w * 3 + 3) / 4 * 4;
     const std::uint32_t pixelBytes = stride * h;
     constexpr std::uint32_t headers = 14 + 40;
+    const auto pixelsPerMetre = static_cast<std::uint32_t>(std::lround(3780 * image.devicePixelRatio()));
 
     std::vector<unsigned char> out;
     out.reserve(headers + pixelBytes);
@@ -47,8 +49,8 @@ void schreibeBmp24(const QImage& image, const QString& path)
     le16(out, 24);       // bits per pixel
     le32(out, 0);        // BI_RGB
     le32(out, pixelBytes);
-    le32(out, 3780);     // 96 pixels per inch
-    le32(out, 3780);
+    le32(out, pixelsPerMetre);
+    le32(out, pixelsPerMetre);
     le32(out, 0);        // colours used
     le32(out, 0);        // important colours
     for (int y = rgb.height() - 1; y >= 0; --y) {

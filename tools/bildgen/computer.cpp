@@ -17,9 +17,10 @@ constexpr int S = 90;  // the cards are square
 const QRectF Feld(1.5, 1.5, S - 3, S - 3);
 const QColor Leiste(38, 48, 64);
 
-QImage karte(const QColor& tint, const QString& name, const std::function<void(QPainter&)>& zeichne)
+QImage karte(const QColor& tint, const QString& name, const std::function<void(QPainter&)>& zeichne,
+             int dichte)
 {
-    QImage bild = leinwand(S, S, Qt::white);
+    QImage bild = leinwand(S, S, Qt::white, dichte);
     QPainter p(&bild);
     richte(p);
     QPainterPath form;
@@ -75,9 +76,9 @@ void rueckseite(QPainter& p)
     p.drawRoundedRect(Feld.adjusted(3, 3, -3, -3), 4, 4);
 }
 
-QImage deckblatt()
+QImage deckblatt(int dichte)
 {
-    QImage bild = leinwand(S, S, Qt::white);
+    QImage bild = leinwand(S, S, Qt::white, dichte);
     QPainter p(&bild);
     richte(p);
     QPainterPath form;
@@ -93,21 +94,21 @@ QImage deckblatt()
 
 } // namespace
 
-Satz computer()
+Satz computer(int dichte)
 {
-    return {deckblatt(),
-            karte(QColor(175, 200, 230), QStringLiteral("CPU"), teile::cpu),
-            karte(QColor(205, 190, 235), QStringLiteral("Cray"), teile::cray),
-            karte(QColor(235, 220, 190), QStringLiteral("Drucker"), teile::drucker),
-            karte(QColor(190, 205, 215), QStringLiteral("Festplatte"), teile::festplatte),
-            karte(QColor(215, 215, 220), QStringLiteral("G5"), teile::g5),
-            karte(QColor(190, 225, 190), QStringLiteral("Modem"), teile::modem),
-            karte(QColor(240, 200, 170), QStringLiteral("Grafikkarte"), teile::grafikkarte),
-            karte(QColor(240, 225, 150), QStringLiteral("Prozessor"), teile::prozessor),
-            karte(QColor(175, 230, 215), QStringLiteral("Speicher"), teile::speicher),
-            karte(QColor(170, 210, 245), QStringLiteral("Tastatur"), teile::tastatur),
-            karte(QColor(240, 190, 215), QStringLiteral("USB-Stick"), teile::usbStick),
-            karte(QColor(170, 220, 225), QStringLiteral("Subsystem"), teile::subsystem)};
+    return {deckblatt(dichte),
+            karte(QColor(175, 200, 230), QStringLiteral("CPU"), teile::cpu, dichte),
+            karte(QColor(205, 190, 235), QStringLiteral("Cray"), teile::cray, dichte),
+            karte(QColor(235, 220, 190), QStringLiteral("Drucker"), teile::drucker, dichte),
+            karte(QColor(190, 205, 215), QStringLiteral("Festplatte"), teile::festplatte, dichte),
+            karte(QColor(215, 215, 220), QStringLiteral("G5"), teile::g5, dichte),
+            karte(QColor(190, 225, 190), QStringLiteral("Modem"), teile::modem, dichte),
+            karte(QColor(240, 200, 170), QStringLiteral("Grafikkarte"), teile::grafikkarte, dichte),
+            karte(QColor(240, 225, 150), QStringLiteral("Prozessor"), teile::prozessor, dichte),
+            karte(QColor(175, 230, 215), QStringLiteral("Speicher"), teile::speicher, dichte),
+            karte(QColor(170, 210, 245), QStringLiteral("Tastatur"), teile::tastatur, dichte),
+            karte(QColor(240, 190, 215), QStringLiteral("USB-Stick"), teile::usbStick, dichte),
+            karte(QColor(170, 220, 225), QStringLiteral("Subsystem"), teile::subsystem, dichte)};
 }
 
 } // namespace bildgen

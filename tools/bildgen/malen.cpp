@@ -52,9 +52,10 @@ const QImage& glyphe(const QString& zeichen)
 
 } // namespace
 
-QImage leinwand(int w, int h, const QColor& fill)
+QImage leinwand(int w, int h, const QColor& fill, int dichte)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(w * dichte, h * dichte, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dichte);
     image.fill(fill);
     return image;
 }
@@ -82,12 +83,17 @@ void emoji(QPainter& p, const QRectF& box, const QString& zeichen, bool mirrored
     QImage bild = glyphe(zeichen);
     if (mirrored)
         bild = bild.mirrored(true, false);
-    const qreal scale = std::min(box.width() / bild.width(), box.height() / bild.height());
+    // Scaled once, from the glyph straight to the canvas's pixels, and drawn
+    // pixel for pixel: drawing a smaller copy enlarged would blur it.
+    const qreal dichte = p.device()->devicePixelRatio();
+    const qreal scale = std::min(box.width() / bild.width(), box.height() / bild.height()) * dichte;
     const QSize size(std::max(1, static_cast<int>(std::lround(bild.width() * scale))),
                      std::max(1, static_cast<int>(std::lround(bild.height() * scale))));
-    const QImage klein = bild.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QPointF at(box.center().x() - size.width() / 2.0, box.center().y() - size.height() / 2.0);
-    p.drawImage(QPointF(std::round(at.x()), std::round(at.y())), klein);
+    QImage klein = bild.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    klein.setDevicePixelRatio(dichte);
+    const QPointF at(box.center().x() - size.width() / (2.0 * dichte),
+                     box.center().y() - size.height() / (2.0 * dichte));
+    p.drawImage(QPointF(std::round(at.x() * dichte) / dichte, std::round(at.y() * dichte) / dichte), klein);
 }
 
 QPainterPath herzPfad(const QRectF& b)

@@ -12,8 +12,11 @@
 
 namespace bildgen {
 
-// A size w × h canvas with an alpha channel, filled with fill.
-QImage leinwand(int w, int h, const QColor& fill);
+// A canvas for a picture of w × h in its own coordinates, filled with fill: it
+// holds dichte × dichte pixels for each of them and has that device pixel ratio,
+// so that a painter on it draws in the picture's coordinates at dichte times the
+// detail. dichte 1 is one pixel for one.
+QImage leinwand(int w, int h, const QColor& fill, int dichte);
 
 // A painter on image with antialiasing and smooth scaling switched on.
 void richte(QPainter& p);
@@ -23,7 +26,9 @@ void richte(QPainter& p);
 void pruefeSchriften();
 
 // Draws one emoji (a string of code points) as large as fits into box, centred,
-// keeping its proportions. mirrored flips it left to right.
+// keeping its proportions. mirrored flips it left to right. The glyph is scaled
+// to the device pixels of p's canvas and put on whole device pixels; p must
+// carry no transformation of its own.
 void emoji(QPainter& p, const QRectF& box, const QString& zeichen, bool mirrored = false);
 
 // A heart or spade filling box, point down (heart) or up (spade).

@@ -107,9 +107,9 @@ void herzGross(QPainter& p, const QRectF& box, const QColor& farbe)
     p.drawPath(form);
 }
 
-QImage gross(int size)
+QImage gross(int size, int dichte)
 {
-    QImage bild = leinwand(size, size, Qt::transparent);
+    QImage bild = leinwand(size, size, Qt::transparent, dichte);
     QPainter p(&bild);
     richte(p);
     const qreal h = size / 2.0;
@@ -141,9 +141,9 @@ QImage gross(int size)
 
 } // namespace
 
-QImage programmsymbol(int size)
+QImage programmsymbol(int size, int dichte)
 {
-    return size == 32 ? klein() : gross(size);
+    return size == 32 && dichte == 1 ? klein() : gross(size, dichte);
 }
 
 } // namespace bildgen

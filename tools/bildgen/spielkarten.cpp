@@ -43,9 +43,9 @@ void ecke(QPainter& p, const QString& rang)
     herz(p, QRectF(4, 15.5, 7, 7));
 }
 
-QImage karte(const QString& rang)
+QImage karte(const QString& rang, int dichte)
 {
-    QImage bild = leinwand(W, H, Qt::white);
+    QImage bild = leinwand(W, H, Qt::white, dichte);
     QPainter p(&bild);
     richte(p);
     rahmen(p, W, H, Kante, 1, 4);
@@ -92,9 +92,9 @@ std::vector<QPointF> augen(int zahl)
     return pos;
 }
 
-QImage zahlkarte(int zahl)
+QImage zahlkarte(int zahl, int dichte)
 {
-    QImage bild = karte(QString::number(zahl));
+    QImage bild = karte(QString::number(zahl), dichte);
     QPainter p(&bild);
     richte(p);
     constexpr qreal Gross = 12;
@@ -297,9 +297,9 @@ void halbfigur(QPainter& p, Figur figur)
     }
 }
 
-QImage bildkarte(Figur figur, const QString& buchstabe)
+QImage bildkarte(Figur figur, const QString& buchstabe, int dichte)
 {
-    QImage bild = karte(buchstabe);
+    QImage bild = karte(buchstabe, dichte);
     QPainter p(&bild);
     richte(p);
     const QRectF feld(14.5, 9.5, 42, 77);
@@ -319,9 +319,9 @@ QImage bildkarte(Figur figur, const QString& buchstabe)
     return bild;
 }
 
-QImage rueckseite()
+QImage rueckseite(int dichte)
 {
-    QImage bild = leinwand(W, H, Qt::white);
+    QImage bild = leinwand(W, H, Qt::white, dichte);
     QPainter p(&bild);
     richte(p);
     rahmen(p, W, H, Kante, 1, 4);
@@ -331,7 +331,11 @@ QImage rueckseite()
     p.fillPath(feld, QColor(28, 58, 130));
     p.save();
     p.setClipPath(feld);
-    p.setPen(QPen(QColor(86, 124, 204), 1));
+    // At one pixel a unit the painter draws a pen this thin as a hairline one
+    // pixel across its run, which on these diagonals lays down only 1/√2 of the
+    // colour of a true stroke. Finer canvases stroke it truly, so there the pen
+    // is that much thinner, to keep the lattice as light as on the small card.
+    p.setPen(QPen(QColor(86, 124, 204), dichte == 1 ? 1.0 : 1 / std::sqrt(2.0)));
     for (int d = -H; d < W + H; d += 6) {
         p.drawLine(QPointF(d, 0), QPointF(d + H, H));
         p.drawLine(QPointF(d, 0), QPointF(d - H, H));
@@ -362,12 +366,13 @@ QImage rueckseite()
 
 } // namespace
 
-Satz spielkarten()
+Satz spielkarten(int dichte)
 {
     // Slot order of the name table: back, 10, 2..9, Bube, Dame, König.
-    return {rueckseite(),   zahlkarte(10), zahlkarte(2), zahlkarte(3), zahlkarte(4),
-            zahlkarte(5),   zahlkarte(6),  zahlkarte(7), zahlkarte(8), zahlkarte(9),
-            bildkarte(Figur::Bube, "B"), bildkarte(Figur::Dame, "D"), bildkarte(Figur::Koenig, "K")};
+    const int d = dichte;
+    return {rueckseite(d),   zahlkarte(10, d), zahlkarte(2, d), zahlkarte(3, d), zahlkarte(4, d),
+            zahlkarte(5, d), zahlkarte(6, d),  zahlkarte(7, d), zahlkarte(8, d), zahlkarte(9, d),
+            bildkarte(Figur::Bube, "B", d), bildkarte(Figur::Dame, "D", d), bildkarte(Figur::Koenig, "K", d)};
 }
 
 } // namespace bildgen

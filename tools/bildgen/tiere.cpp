@@ -17,9 +17,9 @@ constexpr int H = 96;
 const QRectF Feld(2, 2, W - 4, H - 4);
 
 // The card: a soft radial ground in the given colour, a darker rim, and what zeichne adds.
-QImage karte(const QColor& grund, const std::function<void(QPainter&)>& zeichne)
+QImage karte(const QColor& grund, int dichte, const std::function<void(QPainter&)>& zeichne)
 {
-    QImage bild = leinwand(W, H, Qt::white);
+    QImage bild = leinwand(W, H, Qt::white, dichte);
     QPainter p(&bild);
     richte(p);
     QPainterPath form;
@@ -75,9 +75,9 @@ void tier(QPainter& p, const QString& zeichen, const QRectF& box = QRectF(6, 16,
     emoji(p, box, zeichen, mirrored);
 }
 
-QImage fisch()
+QImage fisch(int dichte)
 {
-    return karte(QColor(70, 160, 220), [](QPainter& p) {
+    return karte(QColor(70, 160, 220), dichte, [](QPainter& p) {
         QLinearGradient g(QPointF(0, 0), QPointF(0, H));
         g.setColorAt(0, QColor(140, 215, 250));
         g.setColorAt(1, QColor(30, 110, 190));
@@ -99,9 +99,9 @@ QImage fisch()
     });
 }
 
-QImage hamster()
+QImage hamster(int dichte)
 {
-    return karte(QColor(240, 200, 140), [](QPainter& p) {
+    return karte(QColor(240, 200, 140), dichte, [](QPainter& p) {
         boden(p, 74, QColor(235, 210, 150), QColor(215, 180, 110));
         Zufall z(21);
         p.setPen(QPen(QColor(190, 150, 80), 0.9, Qt::SolidLine, Qt::RoundCap));
@@ -115,9 +115,9 @@ QImage hamster()
     });
 }
 
-QImage hase()
+QImage hase(int dichte)
 {
-    return karte(QColor(150, 210, 120), [](QPainter& p) {
+    return karte(QColor(150, 210, 120), dichte, [](QPainter& p) {
         boden(p, 70, QColor(120, 195, 90), QColor(80, 160, 60));
         gras(p, 72, 31);
         emoji(p, QRectF(48, 70, 16, 18), QStringLiteral("\U0001F955"));
@@ -125,9 +125,9 @@ QImage hase()
     });
 }
 
-QImage hund()
+QImage hund(int dichte)
 {
-    return karte(QColor(130, 185, 235), [](QPainter& p) {
+    return karte(QColor(130, 185, 235), dichte, [](QPainter& p) {
         boden(p, 72, QColor(120, 195, 90), QColor(80, 160, 60));
         gras(p, 74, 41);
         schatten(p, 77, 46);
@@ -136,9 +136,9 @@ QImage hund()
     });
 }
 
-QImage katze()
+QImage katze(int dichte)
 {
-    return karte(QColor(185, 160, 220), [](QPainter& p) {
+    return karte(QColor(185, 160, 220), dichte, [](QPainter& p) {
         boden(p, 74, QColor(160, 130, 200), QColor(130, 100, 175));
         schatten(p, 77, 44);
         emoji(p, QRectF(47, 70, 17, 17), QStringLiteral("\U0001F9F6"));
@@ -146,9 +146,9 @@ QImage katze()
     });
 }
 
-QImage maus2()
+QImage maus2(int dichte)
 {
-    return karte(QColor(250, 175, 200), [](QPainter& p) {
+    return karte(QColor(250, 175, 200), dichte, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 70));
         for (int i = 0; i < 5; ++i)
@@ -157,9 +157,9 @@ QImage maus2()
     });
 }
 
-QImage maus()
+QImage maus(int dichte)
 {
-    return karte(QColor(160, 205, 110), [](QPainter& p) {
+    return karte(QColor(160, 205, 110), dichte, [](QPainter& p) {
         boden(p, 66, QColor(110, 180, 80), QColor(75, 145, 55));
         gras(p, 68, 51);
         schatten(p, 70, 48);
@@ -167,9 +167,9 @@ QImage maus()
     });
 }
 
-QImage maus3()
+QImage maus3(int dichte)
 {
-    return karte(QColor(245, 210, 90), [](QPainter& p) {
+    return karte(QColor(245, 210, 90), dichte, [](QPainter& p) {
         boden(p, 68, QColor(200, 150, 90), QColor(160, 110, 60));
         emoji(p, QRectF(40, 62, 26, 22), QStringLiteral("\U0001F9C0"));
         schatten(p, 72, 44);
@@ -177,9 +177,9 @@ QImage maus3()
     });
 }
 
-QImage sittich()
+QImage sittich(int dichte)
 {
-    return karte(QColor(120, 200, 240), [](QPainter& p) {
+    return karte(QColor(120, 200, 240), dichte, [](QPainter& p) {
         p.setPen(QPen(QColor(120, 80, 40), 3.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(0, 66), QPointF(W, 60));
         p.setPen(QPen(QColor(120, 80, 40), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -192,9 +192,9 @@ QImage sittich()
     });
 }
 
-QImage spinne()
+QImage spinne(int dichte)
 {
-    return karte(QColor(165, 180, 205), [](QPainter& p) {
+    return karte(QColor(165, 180, 205), dichte, [](QPainter& p) {
         const QPointF mitte(W / 2.0, 40);
         p.setPen(QPen(QColor(255, 255, 255, 230), 0.7));
         p.setBrush(Qt::NoBrush);
@@ -222,9 +222,9 @@ QImage spinne()
     });
 }
 
-QImage schildkroete()
+QImage schildkroete(int dichte)
 {
-    return karte(QColor(200, 225, 140), [](QPainter& p) {
+    return karte(QColor(200, 225, 140), dichte, [](QPainter& p) {
         boden(p, 68, QColor(225, 205, 150), QColor(195, 170, 110));
         Zufall z(61);
         p.setPen(Qt::NoPen);
@@ -236,9 +236,9 @@ QImage schildkroete()
     });
 }
 
-QImage papagei()
+QImage papagei(int dichte)
 {
-    return karte(QColor(70, 170, 90), [](QPainter& p) {
+    return karte(QColor(70, 170, 90), dichte, [](QPainter& p) {
         emoji(p, QRectF(-6, 4, 34, 34), QStringLiteral("\U0001F33F"));
         emoji(p, QRectF(44, 58, 30, 30), QStringLiteral("\U0001F33F"), true);
         p.setPen(QPen(QColor(110, 70, 35), 3.5, Qt::SolidLine, Qt::RoundCap));
@@ -263,9 +263,9 @@ void pfote(QPainter& p, const QPointF& c, qreal s, qreal drehung, const QColor& 
     p.restore();
 }
 
-QImage rueckseite()
+QImage rueckseite(int dichte)
 {
-    return karte(QColor(40, 130, 80), [](QPainter& p) {
+    return karte(QColor(40, 130, 80), dichte, [](QPainter& p) {
         const QColor hell(90, 175, 120);
         int reihe = 0;
         for (qreal y = 6; y < H; y += 12, ++reihe)
@@ -281,10 +281,11 @@ QImage rueckseite()
 
 } // namespace
 
-Satz tiere()
+Satz tiere(int dichte)
 {
-    return {rueckseite(), fisch(), hamster(), hase(), hund(), katze(), maus2(),
-            maus(),       maus3(), sittich(), spinne(), schildkroete(), papagei()};
+    const int d = dichte;
+    return {rueckseite(d), fisch(d),   hamster(d), hase(d),   hund(d),         katze(d),  maus2(d),
+            maus(d),       maus3(d),   sittich(d), spinne(d), schildkroete(d), papagei(d)};
 }
 
 } // namespace bildgen

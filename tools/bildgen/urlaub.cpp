@@ -328,9 +328,9 @@ void teich(QPainter& p)
     emoji(p, QRectF(25, 36, 30, 32), QStringLiteral("\U0001F986"));
 }
 
-QImage ansicht(const std::function<void(QPainter&)>& szene)
+QImage ansicht(const std::function<void(QPainter&)>& szene, int dichte)
 {
-    QImage bild = leinwand(W, H, Qt::white);
+    QImage bild = leinwand(W, H, Qt::white, dichte);
     QPainter p(&bild);
     richte(p);
     QPainterPath clip;
@@ -370,11 +370,13 @@ void rueckseite(QPainter& p)
 
 } // namespace
 
-Satz urlaub()
+Satz urlaub(int dichte)
 {
-    return {ansicht(rueckseite), ansicht(auto_),  ansicht(berg),   ansicht(boot),   ansicht(boot2),
-            ansicht(cocktail),   ansicht(cocktail2), ansicht(eis), ansicht(eis2),   ansicht(nacht),
-            ansicht(strand),     ansicht(strand2), ansicht(teich)};
+    const int d = dichte;
+    return {ansicht(rueckseite, d), ansicht(auto_, d),     ansicht(berg, d), ansicht(boot, d),
+            ansicht(boot2, d),      ansicht(cocktail, d),  ansicht(cocktail2, d), ansicht(eis, d),
+            ansicht(eis2, d),       ansicht(nacht, d),     ansicht(strand, d), ansicht(strand2, d),
+            ansicht(teich, d)};
 }
 
 } // namespace bildgen

@@ -31,7 +31,7 @@ private:
 
 class WindowsFileSystem : public bitmap::FileSystem {
 public:
-    std::vector<std::uint8_t> read(const std::string& path, std::size_t limit) const override
+    std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit) const override
     {
         // A folder cannot be opened without backup semantics, so it fails here too.
         const Handle file(CreateFileW(wideFromCp1252(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,

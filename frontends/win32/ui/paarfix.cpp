@@ -105,7 +105,7 @@ void TPaarfix::showInfoBox()
         ShowInfoBox();
 }
 
-void TPaarfix::close() { SendMessageW(handle(), WM_CLOSE, 0, 0); }
+void TPaarfix::closeWindow() { SendMessageW(handle(), WM_CLOSE, 0, 0); }
 
 void TPaarfix::command(UINT id)
 {

@@ -45,7 +45,7 @@ public:
     void setOuterWidth(int width) override;
     void showRegelnBox() override;
     void showInfoBox() override;
-    void close() override;
+    void closeWindow() override;
 
 private:
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;

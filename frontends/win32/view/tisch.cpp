@@ -171,8 +171,10 @@ const TTisch::SlotImage* TTisch::slotImage(int slot)
     const bitmap::TBitmap* object = bilder_ ? (*bilder_)[slot].get() : nullptr;
     if (!object || object->Empty())
         return nullptr;
+    // A version is never given twice, so an unchanged one means the same pixels,
+    // whichever object of the slot shows them now.
     SlotImage& image = images_[static_cast<std::size_t>(slot)];
-    if (image.object != object || image.version != object->Version() || !image.dib) {
+    if (image.version != object->Version() || !image.dib) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
         info.bmiHeader.biWidth = object->Width();
@@ -185,8 +187,9 @@ const TTisch::SlotImage* TTisch::slotImage(int slot)
         if (!dib)
             return nullptr;
         // 0xFFRRGGBB words are a 32-bit DIB's blue, green, red, unused bytes.
-        std::memcpy(bits, object->Pixels().data(), object->Pixels().size() * sizeof(std::uint32_t));
-        image = {object, object->Version(), std::move(dib), object->Width(), object->Height()};
+        std::memcpy(bits, object->Pixels(),
+                    std::size_t(object->Width()) * std::size_t(object->Height()) * sizeof(std::uint32_t));
+        image = {object->Version(), std::move(dib), object->Width(), object->Height()};
     }
     return &image;
 }

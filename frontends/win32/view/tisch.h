@@ -52,9 +52,9 @@ public:
     void setWidth(int width) override;
 
 private:
-    // A slot's picture as a DIB section, made anew when its object or image changes.
+    // A slot's picture as a DIB section, made anew when the slot's picture has
+    // another version.
     struct SlotImage {
-        const bitmap::TBitmap* object = nullptr;
         std::uint64_t version = 0;
         platform::Bitmap dib;
         int width = 0;

@@ -1,0 +1,24 @@
+// The rules window: a heading and the rules of the game in a read-only text box.
+#pragma once
+
+#include "modalform.h"
+
+class QLabel;
+class QTextEdit;
+
+namespace help {
+
+// "Anleitung", 366 × 243, with a minimise box, shown from the main window's
+// Hilfe menu. Components (object names as the members): the heading LabelH and
+// the text box MemoTip, the window's only focusable control. No handlers.
+class TRegelnBox : public TModalForm {
+    Q_OBJECT
+public:
+    explicit TRegelnBox(QWidget* parent = nullptr);
+
+private:
+    QTextEdit* MemoTip;
+    QLabel* LabelH;
+};
+
+} // namespace help

@@ -1,0 +1,30 @@
+// The core's pictures as Qt images, for drawing: wrapped, never converted.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+#include "bitmap.h"
+
+namespace platform {
+
+// A Format_RGB32 image over the picture's pixels, without copying them: valid while
+// the picture keeps its Version(), and so is whatever shares it (a QPixmap made from
+// it may); copy() it to keep it longer. A null image for an empty picture.
+QImage imageOf(const bitmap::TBitmap& picture);
+
+// The same over a decoded image: valid while image keeps its pixels.
+QImage imageOf(const bitmap::Image& image);
+
+// The image of one picture object, made again only when the picture's version has
+// changed since the last call, so that drawing costs no conversion and no allocation.
+class TPictureImage {
+public:
+    const QImage& of(const bitmap::TBitmap& picture);
+
+private:
+    std::uint64_t version_ = 0;
+    QImage image_;
+};
+
+} // namespace platform

@@ -1,0 +1,169 @@
+// The draw grid: a frame around equal cells that the owner paints, with a current
+// cell, a range selection and mouse presses reported in client coordinates.
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <functional>
+
+#include "pictures/grid_geometry.h"
+
+class QPainter;
+
+namespace platform {
+
+// A cell of the grid; X the column, Y the row. (-1, -1) for a point on no cell.
+struct TGridCoord {
+    int X = -1;
+    int Y = -1;
+
+    friend bool operator==(const TGridCoord&, const TGridCoord&) = default;
+};
+
+// The cells from column Left, row Top to column Right, row Bottom, all inclusive.
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool contains(int col, int row) const { return Left <= col && col <= Right && Top <= row && row <= Bottom; }
+    friend bool operator==(const TGridRect&, const TGridRect&) = default;
+};
+
+// How a cell is being drawn: inside the selection, and whether it is the current
+// cell of a grid that has the keyboard focus.
+struct TGridDrawState {
+    bool Selected = false;
+    bool Focused = false;
+};
+
+// The keys and buttons held at a press, and whether the press is the second one
+// of a double click.
+struct TShiftState {
+    Qt::KeyboardModifiers Keys;
+    Qt::MouseButtons Buttons;
+    bool Double = false;
+};
+
+// A grid of ColCount × RowCount cells, all DefaultColWidth × DefaultRowHeight
+// pixels, with GridLineWidth pixels of silver line after each column and each row,
+// inside a sunken frame of FrameWidth pixels. The client area is the inside of
+// the frame; cell rectangles, press positions and MouseToCell use its coordinates.
+// The grid never scrolls. Drawing and presses reach the owner through OnDrawCell
+// and OnMouseDown; an error they throw ends the event and shows the error box.
+// An enabled grid takes the keyboard focus by Tab and by any press inside the
+// client area; a press on the frame does nothing. A disabled grid takes no press
+// and no focus, and is painted as an enabled one.
+// Besides Repaint, the cell-size setters and what the window system needs
+// (showing, uncovering), only a change of a cell's marking paints that cell anew:
+// the current cell when the focus comes or goes, the cells a move of the current
+// cell or the selection touches. A change of the window's activation, of the
+// enabled state, the style or the font leaves every pixel as it is, so it paints
+// nothing; the owner may rely on cells staying as last painted (a card kept on
+// screen until the next Repaint). A new palette paints the whole grid.
+class TDrawGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int FrameWidth = 2;
+
+    // Paints one cell: its column and row, its rectangle in client coordinates,
+    // its state, and a painter in client coordinates clipped to the client area
+    // (not to the cell). Called after the cell has been filled. The handler
+    // leaves the painter's state (pen, brush, transform, clip, composition mode)
+    // as it found it; the grid does not save and restore it for every cell.
+    using DrawCellHandler = std::function<void(int col, int row, const QRect& rect, TGridDrawState state,
+                                               QPainter& painter)>;
+    // Reports a press of any button, x and y in client coordinates.
+    using MouseDownHandler = std::function<void(Qt::MouseButton button, TShiftState shift, int x, int y)>;
+
+    explicit TDrawGrid(QWidget* parent = nullptr);
+
+    // Tells whether OnDrawCell will cover the whole cell with opaque pixels; such a
+    // cell is not filled first, since its fill would be painted over anyway. Must
+    // not throw. Without it every cell is filled.
+    using CellOpaqueHandler = std::function<bool(int col, int row)>;
+
+    DrawCellHandler OnDrawCell;
+    CellOpaqueHandler OnCellOpaque;
+    MouseDownHandler OnMouseDown;
+
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; }
+    // Counts below 1 are taken as 1; the current cell and the selection are
+    // moved inside the new bounds.
+    void setColCount(int count);
+    void setRowCount(int count);
+
+    int DefaultColWidth() const { return colWidth_; }
+    int DefaultRowHeight() const { return rowHeight_; }
+    int GridLineWidth() const { return lineWidth_; }
+    // Each of these marks the whole grid for painting, even when the value stays.
+    void setDefaultColWidth(int width);
+    void setDefaultRowHeight(int height);
+    void setGridLineWidth(int width);
+
+    // The outer size, frame included; the client area is 2 × FrameWidth smaller.
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void setWidth(int width);
+    void setHeight(int height);
+
+    // The client area in widget coordinates, and conversions between the two.
+    QRect clientRect() const;
+    static QPoint clientToWidget(QPoint client) { return client + QPoint(FrameWidth, FrameWidth); }
+    static QPoint widgetToClient(QPoint widget) { return widget - QPoint(FrameWidth, FrameWidth); }
+
+    // The grid's measures as they are now.
+    pictures::GridGeometry Geometry() const;
+    // The rectangle of a cell, without its lines, in client coordinates.
+    QRect CellRect(int col, int row) const;
+    // The cell at a client point: a point on the line right of or below a cell
+    // belongs to that cell; (-1, -1) when no column or no row fits.
+    TGridCoord MouseToCell(int x, int y) const;
+
+    // The current cell (at start 0, 0) and the selected cells (at start the
+    // current cell alone).
+    int Col() const { return current_.X; }
+    int Row() const { return current_.Y; }
+    TGridRect Selection() const;
+
+    // Paints the whole client area, every line and every cell, before returning
+    // (when it is visible). The frame, which nothing changes, is left as it is.
+    void Repaint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void focusChanged();
+    void press(QMouseEvent* event, bool isDouble);
+    void moveCurrent(TGridCoord current, TGridCoord anchor);
+    void updateCells(const TGridRect& cells);
+    bool marksDiffer(int col, int row, TGridCoord oldCurrent, const TGridRect& oldSelection) const;
+    void paintCells(QPainter& painter, const QRegion& region);
+    void drawFocusRect(QPainter& painter, const QRect& rect) const;
+    TGridCoord clamp(TGridCoord cell) const;
+
+    int colCount_ = 6;
+    int rowCount_ = 4;
+    int colWidth_ = 64;
+    int rowHeight_ = 24;
+    int lineWidth_ = 2;
+    TGridCoord current_{0, 0};
+    TGridCoord anchor_{0, 0};  // the other corner of the selection
+    bool selecting_ = false;   // a left drag stretches the selection
+    bool focusShown_ = false;  // hasFocus() as the current cell was last marked
+};
+
+} // namespace platform

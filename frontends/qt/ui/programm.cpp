@@ -1,0 +1,51 @@
+// Program start: the windows in their order, then the message loop.
+#include "programm.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+
+#include "fonts.h"
+
+namespace ui {
+
+TProgramm::Anwendung::Anwendung()
+{
+    platform::InstallFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(":/paarfix/paarfix-32.png"));
+    // The texts that Qt draws itself (the edit fields' context menu, key names) in
+    // German like the rest of the program, whatever the user's locale. Without the
+    // translation file they stay English and the program runs as before.
+    if (QtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&QtTexte);
+}
+
+TProgramm::TProgramm() = default;
+
+void TProgramm::createPaarfix() { paarfix_.emplace(); }
+
+void TProgramm::createInfoBox()
+{
+    infoBox_.emplace();
+    paarfix_->SetHilfeFenster(&*infoBox_, nullptr);
+}
+
+void TProgramm::createAutor()
+{
+    autor_.emplace();
+    infoBox_->SetAutor(&*autor_);
+}
+
+void TProgramm::createRegelnBox()
+{
+    regelnBox_.emplace();
+    paarfix_->SetHilfeFenster(&*infoBox_, &*regelnBox_);
+}
+
+int TProgramm::runMessageLoop()
+{
+    paarfix_->show();
+    return QApplication::exec();
+}
+
+} // namespace ui

@@ -1,0 +1,92 @@
+// Drawing the cards, and the board's operations on the grid and the timer.
+#include "boardview.h"
+
+#include <QPainter>
+
+#include "program/layout.h"
+
+namespace view {
+
+TBoardView::TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
+    : tisch_(new platform::TDrawGrid(parent))
+    , uhr_(uhr ? std::move(uhr) : std::make_unique<platform::TTimer>(nullptr, true, 1000))
+{
+    const pictures::GridGeometry grid = pictures::StartSatz.grid();
+    const pictures::Rect& place = program::mainwindow::Board;
+    tisch_->setColCount(grid.colCount);
+    tisch_->setRowCount(grid.rowCount);
+    tisch_->setDefaultColWidth(grid.colWidth);
+    tisch_->setDefaultRowHeight(grid.rowHeight);
+    tisch_->setGridLineWidth(grid.lineWidth);
+    tisch_->setGeometry(place.x, place.y, place.width, place.height);
+    tisch_->setEnabled(false);
+    tisch_->OnDrawCell = [this](int col, int row, const QRect&, platform::TGridDrawState, QPainter& painter) {
+        TischDrawCell(col, row, painter);
+    };
+    tisch_->OnCellOpaque = [this](int col, int row) { return CellCovered(col, row); };
+    tisch_->OnMouseDown = [this](Qt::MouseButton, platform::TShiftState, int x, int y) {
+        if (OnMouseDown)
+            OnMouseDown(x, y);
+    };
+    uhr_->OnTimer = [this] {
+        if (OnTimer)
+            OnTimer();
+    };
+}
+
+TBoardView::~TBoardView()
+{
+    if (tisch_) {
+        tisch_->OnDrawCell = nullptr;
+        tisch_->OnCellOpaque = nullptr;
+        tisch_->OnMouseDown = nullptr;
+    }
+}
+
+void TBoardView::Show(const game::TKarten& karten, const pictures::TBilder& bilder)
+{
+    karten_ = &karten;
+    bilder_ = &bilder;
+}
+
+void TBoardView::repaintBoard() { tisch_->Repaint(); }
+void TBoardView::armTimer() { uhr_->setEnabled(true); }
+void TBoardView::disarmTimer() { uhr_->setEnabled(false); }
+void TBoardView::setBoardEnabled(bool enabled) { tisch_->setEnabled(enabled); }
+void TBoardView::setBoardHandCursor() { tisch_->setCursor(Qt::PointingHandCursor); }
+void TBoardView::setDefaultColWidth(int width) { tisch_->setDefaultColWidth(width); }
+void TBoardView::setDefaultRowHeight(int height) { tisch_->setDefaultRowHeight(height); }
+void TBoardView::setHeight(int height) { tisch_->setHeight(height); }
+void TBoardView::setWidth(int width) { tisch_->setWidth(width); }
+
+void TBoardView::TischDrawCell(int col, int row, QPainter& painter)
+{
+    if (!karten_ || !bilder_)
+        return;
+    const int slot = pictures::SlotOf((*karten_)(col, row));
+    const auto& bild = (*bilder_)[slot];
+    if (!bild || bild->Empty())
+        return;
+    const pictures::Rect cell = tisch_->Geometry().cellRect(col, row);
+    painter.drawImage(QPoint(cell.x, cell.y), images_[static_cast<std::size_t>(slot)].of(*bild));
+}
+
+const bitmap::TBitmap* TBoardView::pictureAt(int col, int row) const
+{
+    if (!karten_ || !bilder_)
+        return nullptr;
+    const game::TKarte& karte = (*karten_)(col, row);
+    const int slot = karte.Verdeckt ? 0 : karte.Bild;
+    if (slot < 0 || slot >= pictures::Bildzahl)
+        return nullptr;
+    return (*bilder_)[slot].get();
+}
+
+bool TBoardView::CellCovered(int col, int row) const
+{
+    const bitmap::TBitmap* bild = pictureAt(col, row);
+    return bild && !bild->Empty() && bild->Width() >= tisch_->DefaultColWidth()
+           && bild->Height() >= tisch_->DefaultRowHeight();
+}
+
+} // namespace view

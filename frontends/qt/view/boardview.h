@@ -1,0 +1,78 @@
+// The board view: the grid Tisch that shows the board with the pictures of the
+// slots, and the reveal timer Uhr.
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "bitmapimage.h"
+#include "drawgrid.h"
+#include "game/karten.h"
+#include "pictures/bildwahl.h"
+#include "program/main_window_core.h"
+#include "timer.h"
+
+namespace view {
+
+// Creates Tisch as a child of the parent window with the layout's settings (left 8,
+// top 8, outer 442 × 396, 6 × 4 cells of 71 × 96, lines 2 wide, disabled, arrow
+// cursor) and Uhr (1000 ms, armed), or takes the timer given as Uhr as it is. The
+// view keeps no copy of the game: every painted cell reads the board and the slots
+// handed to Show as they are at that moment, so both must outlive the view; until
+// then every cell is drawn empty.
+class TBoardView : public program::Board {
+public:
+    explicit TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr = nullptr);
+    ~TBoardView() override;
+    TBoardView(const TBoardView&) = delete;
+    TBoardView& operator=(const TBoardView&) = delete;
+
+    void Show(const game::TKarten& karten, const pictures::TBilder& bilder);
+
+    platform::TDrawGrid& Tisch() { return *tisch_; }
+    platform::TTimer& Uhr() { return *uhr_; }
+
+    // A press on Tisch (any button), at x, y in its client coordinates.
+    std::function<void(int x, int y)> OnMouseDown;
+    // Uhr's tick.
+    std::function<void()> OnTimer;
+
+    // The board's operations: a repaint draws all 24 cells before returning; an
+    // armed Uhr keeps its due time (arming may throw rtl::EOutOfResources); a
+    // disabled board takes no presses and no focus but is painted as usual; the
+    // hand cursor stays once set.
+    void repaintBoard() override;
+    void armTimer() override;
+    void disarmTimer() override;
+    void setBoardEnabled(bool enabled) override;
+    void setBoardHandCursor() override;
+    // What a set change sets: each cell size marks the whole board for painting.
+    void setDefaultColWidth(int width) override;
+    void setDefaultRowHeight(int height) override;
+    void setHeight(int height) override;
+    void setWidth(int width) override;
+
+    // OnDrawCell of Tisch: draws the slot of the card at col, row (the back while
+    // it lies face down) from the cell's top-left corner, at the picture's own size
+    // and not clipped to the cell; a slot without a picture draws nothing. A picture
+    // number outside 0..12 raises ERangeError.
+    void TischDrawCell(int col, int row, QPainter& painter);
+    // Whether TischDrawCell covers the whole cell at col, row: its picture is at
+    // least the cell's size (pictures are drawn opaque). False for a picture
+    // number outside 0..12, which TischDrawCell reports.
+    bool CellCovered(int col, int row) const;
+
+private:
+    const bitmap::TBitmap* pictureAt(int col, int row) const;
+
+    const game::TKarten* karten_ = nullptr;
+    const pictures::TBilder* bilder_ = nullptr;
+    // The images drawn for the slots, each made again when its picture changes.
+    std::array<platform::TPictureImage, pictures::Bildzahl> images_;
+    QPointer<platform::TDrawGrid> tisch_;  // owned by the parent window
+    std::unique_ptr<platform::TTimer> uhr_;
+};
+
+} // namespace view

@@ -1,0 +1,217 @@
+// The main window's creation sequence, set changes, tick and commands, through a
+// recording front-end and pictures held in memory.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend_fakes.h"
+#include "game_fakes.h"
+#include "program/main_window_core.h"
+
+using namespace testing_frontend;
+using Ops = std::vector<std::string>;
+
+namespace {
+
+int setIndex(const pictures::TBildSatz& satz)
+{
+    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
+        if (pictures::BildSaetze[i] == &satz)
+            return int(i);
+    return -1;
+}
+
+// The colour in the middle of a slot's picture; 1 for a slot without a picture
+// object, 0 for an empty one (no picture colour has those values).
+std::uint32_t middle(const pictures::TBilder& bilder, int n)
+{
+    const auto& b = bilder[n];
+    if (!b)
+        return 1;
+    if (b->Empty())
+        return 0;
+    return b->Pixels()[std::size_t(b->Height() / 2 * b->Width() + b->Width() / 2)] & 0xFFFFFF;
+}
+
+class MainWindowCoreTest : public ::testing::Test {
+protected:
+    MainWindowCoreTest() { writeAllSets(files); }
+
+    std::vector<std::string> paths(const pictures::TBildSatz& satz, int from, int to) const
+    {
+        std::vector<std::string> out;
+        for (int n = from; n <= to; ++n)
+            out.push_back(pictures::Pfad(satz, n));
+        return out;
+    }
+    void expectSlots(int from, int to, const pictures::TBildSatz& satz) const
+    {
+        for (int n = from; n <= to; ++n)
+            EXPECT_EQ(middle(core.Bilder(), n), colourOf(setIndex(satz), n)) << satz.name << " slot " << n;
+    }
+
+    RecordingFrontEnd frontEnd;
+    MemoryFiles files;
+    testing_game::ScriptedRandom random;
+    program::MainWindowCore core{frontEnd, frontEnd, files, random};
+};
+
+TEST_F(MainWindowCoreTest, CreationLoadsThePlayingCardsThenSetsTheBoardUp)
+{
+    core.FormCreate();
+    EXPECT_EQ(files.reads, paths(pictures::Spielkarten, 0, 12));
+    expectSlots(0, 12, pictures::Spielkarten);
+    // The board setup: backs everywhere, Spielbeginn greyed, the timer stopped, one seeding.
+    EXPECT_EQ(frontEnd.take(), (Ops{"start off", "disarm"}));
+    EXPECT_EQ(random.seedings, 1);
+    for (int r = 0; r < game::Zeilen; ++r)
+        for (int c = 0; c < game::Spalten; ++c)
+            EXPECT_EQ(core.Spielstand().Karten(c, r), (game::TKarte{0, true}));
+}
+
+TEST_F(MainWindowCoreTest, AFailedStartUpLoadEndsCreationButStillSeedsOnce)
+{
+    for (int failing : {0, 5, 12}) {
+        RecordingFrontEnd fe;
+        MemoryFiles mf;
+        writeAllSets(mf);
+        mf.files.erase(pictures::Pfad(pictures::Spielkarten, failing));
+        testing_game::ScriptedRandom rnd;
+        program::MainWindowCore c(fe, fe, mf, rnd);
+        try {
+            c.FormCreate();
+            ADD_FAILURE() << "no error at slot " << failing;
+        } catch (const rtl::EFOpenError& e) {
+            EXPECT_EQ(e.what(), "Datei " + rtl::cp1252ToUtf8(pictures::Pfad(pictures::Spielkarten, failing))
+                                    + " kann nicht geöffnet werden");
+        }
+        EXPECT_EQ(mf.reads, paths(pictures::Spielkarten, 0, failing));
+        for (int n = 0; n < failing; ++n)
+            EXPECT_EQ(middle(c.Bilder(), n), colourOf(setIndex(pictures::Spielkarten), n));
+        EXPECT_EQ(middle(c.Bilder(), failing), 0u) << "the failing slot holds an empty object";
+        for (int n = failing + 1; n < pictures::Bildzahl; ++n)
+            EXPECT_EQ(middle(c.Bilder(), n), 1u) << "slot " << n << " holds no object";
+        // The rest of the board setup does not run; the seeding does.
+        EXPECT_TRUE(fe.ops.empty());
+        EXPECT_EQ(rnd.seedings, 1);
+        EXPECT_EQ(c.Spielstand().Karten(0, 0), (game::TKarte{0, false}));
+    }
+}
+
+TEST_F(MainWindowCoreTest, ASetChangeSizesBoardAndWindowInOrderThenLoadsEverySlot)
+{
+    const struct {
+        const pictures::TBildSatz* satz;
+        Ops ops;
+    } cases[] = {
+        {&pictures::Computer,
+         {"check Computer", "col width 90", "row height 90", "height 372", "width 556", "window width 576"}},
+        {&pictures::Tiere, {"check Tiere", "col width 71", "row height 96", "height 396", "width 442", "window width 462"}},
+        {&pictures::Spielkarten,
+         {"check Spielkarten", "col width 71", "row height 96", "height 396", "width 442", "window width 462"}},
+    };
+    core.FormCreate();
+    for (const auto& c : cases) {
+        frontEnd.take();
+        files.reads.clear();
+        core.BildsatzClick(*c.satz);
+        EXPECT_EQ(frontEnd.take(), c.ops) << c.satz->name;  // nothing repainted, nothing of the game touched
+        EXPECT_EQ(files.reads, paths(*c.satz, 0, 12));
+        expectSlots(0, 12, *c.satz);
+    }
+}
+
+TEST_F(MainWindowCoreTest, ASetChangeLoadsIntoTheSameObjectsAndReadsTheSetInUseAgain)
+{
+    core.FormCreate();
+    const bitmap::TBitmap* first = core.Bilder()[3].get();
+    files.files[pictures::Pfad(pictures::Spielkarten, 3)] = solidBmp(71, 96, 0x123456);
+    core.run(program::Command::Bildsatz, setIndex(pictures::Spielkarten));
+    EXPECT_EQ(core.Bilder()[3].get(), first);
+    EXPECT_EQ(middle(core.Bilder(), 3), 0x123456u);
+}
+
+TEST_F(MainWindowCoreTest, AFailedSetChangeKeepsTheSizesAndTheOldPicturesFromTheFailingSlotOn)
+{
+    core.FormCreate();
+    frontEnd.take();
+    files.files[pictures::Pfad(pictures::Tiere, 7)] = "BX not a bitmap";
+    try {
+        core.BildsatzClick(pictures::Tiere);
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::EInvalidGraphic& e) {
+        EXPECT_STREQ(e.what(), "Bitmap ist ungültig");
+    }
+    EXPECT_EQ(frontEnd.take().back(), "window width 462");
+    expectSlots(0, 6, pictures::Tiere);
+    expectSlots(7, 12, pictures::Spielkarten);
+}
+
+TEST_F(MainWindowCoreTest, ASetChangeGivesASlotWithoutObjectANewOne)
+{
+    files.files.erase(pictures::Pfad(pictures::Spielkarten, 4));
+    EXPECT_THROW(core.FormCreate(), rtl::EFOpenError);
+    core.BildsatzClick(pictures::Urlaub);
+    expectSlots(0, 12, pictures::Urlaub);
+}
+
+TEST_F(MainWindowCoreTest, TheTickRepaintsThenDisarms)
+{
+    core.UhrTimer();
+    EXPECT_EQ(frontEnd.take(), (Ops{"repaint", "disarm"}));
+}
+
+TEST_F(MainWindowCoreTest, EachMenuCommandReachesItsHandler)
+{
+    core.FormCreate();
+    random.script = testing_game::drawsFor(testing_game::pairsSideBySide());
+    const struct {
+        program::Command command;
+        Ops ops;
+    } cases[] = {
+        {program::Command::NeuMischen, {"disarm", "repaint", "start on", "status 0,0,0"}},
+        {program::Command::Spielbeginn, {"board on", "hand"}},
+        {program::Command::Abbruch, {"ask Willst Du aufgeben?"}},
+        {program::Command::Tips, {"show RegelnBox"}},
+        {program::Command::Info, {"show InfoBox"}},
+        {program::Command::Beenden, {"close"}},
+        {program::Command::None, {}},
+    };
+    for (const auto& c : cases) {
+        frontEnd.take();
+        core.run(c.command);
+        EXPECT_EQ(frontEnd.take(), c.ops);
+    }
+    EXPECT_THROW(core.run(program::Command::Bildsatz, 4), rtl::ERangeError);
+}
+
+TEST_F(MainWindowCoreTest, ThePressOfTheFrontEndsMappingPlaysTheCard)
+{
+    core.FormCreate();
+    random.script = testing_game::drawsFor(testing_game::pairsSideBySide());
+    core.NeuMischenClick();
+    core.SpielbeginnClick();
+    frontEnd.take();
+    core.TischMouseDown(pictures::Spielkarten.grid().cellAt(150, 200));
+    EXPECT_FALSE(core.Spielstand().Karten(2, 2).Verdeckt);
+    EXPECT_EQ(frontEnd.take(), (Ops{"repaint"}));
+    EXPECT_THROW(core.TischMouseDown(pictures::Spielkarten.grid().cellAt(438, 0)), rtl::ERangeError);
+}
+
+TEST_F(MainWindowCoreTest, TheCloseQueryAsksAndSaysGoodbye)
+{
+    frontEnd.answerYes = true;
+    EXPECT_TRUE(core.closeRequested());
+    EXPECT_EQ(frontEnd.take(), (Ops{"ask Beenden?", "info Paarfix verabschiedet sich"}));
+}
+
+TEST_F(MainWindowCoreTest, DestructionReleasesEveryPicture)
+{
+    core.FormCreate();
+    core.FormDestroy();
+    for (int n = 0; n < pictures::Bildzahl; ++n)
+        EXPECT_EQ(core.Bilder()[n], nullptr);
+}
+
+} // namespace
