@@ -20,8 +20,9 @@ if [ "${1:-}" != "--no-build" ]; then
   cmake --build build/win32-host -j "$jobs" --target win32_wine_tests
 fi
 
-echo "== imports: system DLLs only"
-allowed='^(KERNEL32|USER32|GDI32|SHELL32|COMCTL32|msvcrt|ADVAPI32)\.dll$'
+echo "== imports: the four system DLLs of the start only"
+# The shell and the common controls are loaded at their first use, not at start.
+allowed='^(KERNEL32|USER32|GDI32|msvcrt)\.dll$'
 for arch in x64:x86_64 x86:i686; do
   exe=build/windows-${arch%%:*}/paarfix.exe
   dlls=$("${arch#*:}-w64-mingw32-objdump" -p "$exe" | awk '/DLL Name:/ { print $3 }')

@@ -5,6 +5,7 @@
 
 #include "program/layout.h"
 #include "program/texts.h"
+#include "platform/system_libraries.h"
 #include "platform/text.h"
 
 namespace help {
@@ -55,14 +56,22 @@ TAutor::TAutor(HWND owner)
     : TForm(L"TAutor", program::CaptionAutor, al::ClientWidth, al::ClientHeight, WS_SYSMENU,
             program::HelpWindowColour, owner)
 {
-    AutorBild = std::make_unique<TImage>(handle());
+}
+
+void TAutor::createContents()
+{
+    if (!AutorBild)
+        AutorBild = std::make_unique<TImage>(handle());
+    if (tooltip_ || !platform::initCommonControls(ICC_WIN95_CLASSES))
+        return;
     // The picture shows its hint whatever the window's setting.
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle(), nullptr,
                                platform::instance(), nullptr);
     std::wstring hint = platform::wide(program::HintAutorBild);
     TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
+    // The size that common controls before version 6 take as well.
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = handle();
     tool.uId = reinterpret_cast<UINT_PTR>(AutorBild->handle());

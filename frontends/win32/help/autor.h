@@ -16,6 +16,8 @@ public:
 private:
     class TImage;
 
+    void createContents() override;
+
     std::unique_ptr<TImage> AutorBild;
     HWND tooltip_ = nullptr;
 };

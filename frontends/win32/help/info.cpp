@@ -1,8 +1,7 @@
 // The info window's layout and its link handlers.
 #include "info.h"
 
-#include <shellapi.h>
-
+#include "platform/system_libraries.h"
 #include "platform/text.h"
 #include "program/texts.h"
 
@@ -50,6 +49,12 @@ TInfoBox::TInfoBox(HWND owner)
             program::HelpWindowColour, owner)
     , application_(owner)
 {
+}
+
+void TInfoBox::createContents()
+{
+    // After a failed try, what it left is made anew.
+    removeContents();
     Panel1 = std::make_unique<TPanel>(handle());
     const COLORREF lime = platform::colour(il::PanelColour);
     ProductName = std::make_unique<TLabel>(Panel1->handle(), il::ProductName, lime);
@@ -70,6 +75,12 @@ TInfoBox::TInfoBox(HWND owner)
 
 TInfoBox::~TInfoBox()
 {
+    removeContents();
+    destroy();
+}
+
+void TInfoBox::removeContents()
+{
     MailTo.reset();
     Internet.reset();
     Hinweis.reset();
@@ -77,7 +88,6 @@ TInfoBox::~TInfoBox()
     Version.reset();
     ProductName.reset();
     Panel1.reset();
-    destroy();
 }
 
 void TInfoBox::InternetMouseEnter() { Internet->setLook(il::InternetHover); }
@@ -88,14 +98,12 @@ void TInfoBox::MailToMouseLeave() { MailTo->setLook(il::LinkLeft); }
 // The shell's result is not examined: a link that cannot be opened changes nothing.
 void TInfoBox::InternetClick()
 {
-    ShellExecuteW(application_, L"open", platform::wide(program::InternetUrl()).c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    platform::shellOpen(application_, platform::wide(program::InternetUrl()));
 }
 
 void TInfoBox::MailToClick()
 {
-    ShellExecuteW(application_, L"open", platform::wide(program::MailToUrl()).c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    platform::shellOpen(application_, platform::wide(program::MailToUrl()));
 }
 
 void TInfoBox::CopyrightClick()

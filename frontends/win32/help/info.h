@@ -31,6 +31,9 @@ public:
 private:
     class TPanel;
 
+    void createContents() override;
+    void removeContents();
+
     HWND application_;
     std::unique_ptr<TPanel> Panel1;
     std::unique_ptr<TLabel> ProductName;

@@ -37,20 +37,31 @@ HWND child(HWND parent, DWORD exStyle, const wchar_t* className, const std::wstr
 TRegelnBox::TRegelnBox(HWND owner)
     : TForm(L"TRegelnBox", program::CaptionRegeln, rl::ClientWidth, rl::ClientHeight, WS_SYSMENU | WS_MINIMIZEBOX,
             program::HelpWindowColour, owner)
-    , headingFont_(platform::createFont(rl::HeadingFont))
-    , memoFont_(platform::createFont(rl::MemoFont))
-    , memoGround_(CreateSolidBrush(platform::colour(rl::MemoColour)))
 {
-    // The heading fits its text, keeping its left and top edges.
-    const std::wstring heading = platform::wide(program::TextRegelnHeading);
-    const SIZE size = platform::textExtent(headingFont_.get(), heading.c_str());
-    LabelH = child(handle(), 0, L"STATIC", heading, SS_LEFT | SS_NOPREFIX,
-                   {rl::Heading.x, rl::Heading.y, rl::Heading.x + size.cx, rl::Heading.y + size.cy},
-                   headingFont_.get());
-    const program::Rect& m = rl::Memo;
-    MemoTip = child(handle(), WS_EX_CLIENTEDGE, L"EDIT", regelnText(),
-                    WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_CENTER, {m.x, m.y, m.x + m.width, m.y + m.height},
-                    memoFont_.get());
+}
+
+void TRegelnBox::createContents()
+{
+    if (!headingFont_)
+        headingFont_ = platform::createFont(rl::HeadingFont);
+    if (!memoFont_)
+        memoFont_ = platform::createFont(rl::MemoFont);
+    if (!memoGround_)
+        memoGround_ = platform::Brush(CreateSolidBrush(platform::colour(rl::MemoColour)));
+    if (!LabelH) {
+        // The heading fits its text, keeping its left and top edges.
+        const std::wstring heading = platform::wide(program::TextRegelnHeading);
+        const SIZE size = platform::textExtent(headingFont_.get(), heading.c_str());
+        LabelH = child(handle(), 0, L"STATIC", heading, SS_LEFT | SS_NOPREFIX,
+                       {rl::Heading.x, rl::Heading.y, rl::Heading.x + size.cx, rl::Heading.y + size.cy},
+                       headingFont_.get());
+    }
+    if (!MemoTip) {
+        const program::Rect& m = rl::Memo;
+        MemoTip = child(handle(), WS_EX_CLIENTEDGE, L"EDIT", regelnText(),
+                        WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_CENTER, {m.x, m.y, m.x + m.width, m.y + m.height},
+                        memoFont_.get());
+    }
 }
 
 TRegelnBox::~TRegelnBox()
@@ -60,7 +71,7 @@ TRegelnBox::~TRegelnBox()
 
 LRESULT TRegelnBox::message(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_CTLCOLORSTATIC) {
+    if (msg == WM_CTLCOLORSTATIC && MemoTip) {
         HDC dc = reinterpret_cast<HDC>(wParam);
         if (reinterpret_cast<HWND>(lParam) == MemoTip) {
             SetTextColor(dc, platform::colour(rl::MemoTextColour));

@@ -12,6 +12,7 @@ public:
     ~TRegelnBox() override;
 
 private:
+    void createContents() override;
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     platform::Font headingFont_;

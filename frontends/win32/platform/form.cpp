@@ -20,6 +20,7 @@ void TForm::ShowModal()
     HWND hwnd = handle();
     TaskWindowsDisabled disabled(hwnd);
     if (!shownBefore_) {
+        createContents();
         shownBefore_ = true;
         centreOnScreen(hwnd);
     }

@@ -1,5 +1,6 @@
-// The help windows' base: a fixed-size top-level window, created hidden, centred on
-// the screen at its first showing and shown modally; closing only hides it.
+// The help windows' base: a fixed-size top-level window, created hidden, given its
+// contents and centred on the screen at its first showing, shown modally; closing
+// only hides it.
 #pragma once
 
 #include <string>
@@ -20,6 +21,12 @@ protected:
     // style gives the title bar's buttons besides the caption and the fixed frame.
     TForm(const wchar_t* className, const std::string& caption, int clientWidth, int clientHeight, DWORD style,
           program::Rgb colour, HWND owner);
+
+    // Creates the controls, fonts and pictures inside the window just before its
+    // first showing, so that a window never shown costs its frame alone. What it
+    // throws ends the showing before the window appears; the next showing calls it
+    // again, and it then creates what is still missing.
+    virtual void createContents() {}
 
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     HBRUSH background() const { return background_.get(); }

@@ -13,7 +13,16 @@ HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
 namespace {
 
-void registerOnce(const WindowClass& windowClass, WNDPROC procedure)
+// The program icon in the two sizes a title bar and the task bar take, decoded once
+// for every top-level class.
+struct Icons {
+    HICON big = LoadIconW(instance(), L"MAINICON");
+    HICON small = static_cast<HICON>(LoadImageW(instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                GetSystemMetrics(SM_CYSMICON), 0));
+};
+
+// A child window shows no icon, so its class takes none.
+void registerOnce(const WindowClass& windowClass, WNDPROC procedure, bool topLevel)
 {
     static std::set<std::wstring> registered;
     if (!registered.insert(windowClass.name).second)
@@ -23,9 +32,11 @@ void registerOnce(const WindowClass& windowClass, WNDPROC procedure)
     wc.style = windowClass.style;
     wc.lpfnWndProc = procedure;
     wc.hInstance = instance();
-    wc.hIcon = LoadIconW(instance(), L"MAINICON");
-    wc.hIconSm = static_cast<HICON>(LoadImageW(instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), 0));
+    if (topLevel) {
+        static const Icons icons;
+        wc.hIcon = icons.big;
+        wc.hIconSm = icons.small;
+    }
     wc.hCursor = windowClass.cursor ? LoadCursorW(nullptr, windowClass.cursor) : nullptr;
     wc.hbrBackground = windowClass.background;
     wc.lpszClassName = windowClass.name;
@@ -48,7 +59,7 @@ void Window::destroy()
 void Window::create(const WindowClass& windowClass, DWORD exStyle, const std::wstring& text, DWORD style, RECT bounds,
                     HWND parent, HMENU menu)
 {
-    registerOnce(windowClass, &Window::procedure);
+    registerOnce(windowClass, &Window::procedure, (style & WS_CHILD) == 0);
     CreateWindowExW(exStyle, windowClass.name, text.c_str(), style, bounds.left, bounds.top,
                     bounds.right - bounds.left, bounds.bottom - bounds.top, parent, menu, instance(), this);
     if (!hwnd_)

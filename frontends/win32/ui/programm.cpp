@@ -1,19 +1,9 @@
 // Creating the windows, the message loop, and destroying the windows.
 #include "programm.h"
 
-#include <commctrl.h>
-
 #include "platform/file_system.h"
 
 namespace ui {
-
-TProgramm::TProgramm()
-{
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
-}
-
-TProgramm::~TProgramm() = default;
 
 void TProgramm::createPaarfix()
 {

@@ -13,8 +13,6 @@ namespace ui {
 
 class TProgramm : public program::ProgramHost {
 public:
-    TProgramm();
-    ~TProgramm() override;
 
     void createPaarfix() override;
     void createInfoBox() override;
