@@ -49,11 +49,8 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$session/display" ] && break; sleep 0.1; done
 [ -s "$session/display" ] || { echo "test-win32: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$session/display")
-# A new prefix each run: nothing of an earlier run's registry carries over. Without
-# Managed=N every window waits for a window manager that is not there.
-rm -rf "$WINEPREFIX"
-wineboot -i >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-wineserver -w
+# A new prefix each run: nothing of an earlier run's registry carries over.
+source scripts/wine-prefix.sh
+paarfix_wine_prefix
 wineserver -p >/dev/null 2>&1
 build/win32-host/tests/frontends/win32/win32_wine_tests

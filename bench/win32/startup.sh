@@ -22,11 +22,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >/de
 xvfb=$!
 for _ in $(seq 100); do [ -s "$session/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$session/display")
-if [ ! -d "$WINEPREFIX" ]; then
-  wineboot -i >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  wineserver -w
-fi
+# The prefix is made once and kept: a new one would take longer than the runs.
+source "$top/scripts/wine-prefix.sh"
+[ -d "$WINEPREFIX/drive_c" ] || paarfix_wine_prefix
 wineserver -p >/dev/null 2>&1
 cd "$top"
 wine "$build/paarfix_startup_bench.exe" "$(winepath -w "$build/paarfix.exe")" \
