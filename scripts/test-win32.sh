@@ -2,13 +2,18 @@
 # The Win32 stage: cross-builds the 64-bit and the 32-bit program, checks that each
 # imports only system DLLs, and runs the black-box tests of the 64-bit program under
 # Wine in Xvfb, in a throwaway Wine prefix under build/. Exits non-zero on any failure.
-#   bash scripts/test-win32.sh [--no-build]
+#   bash scripts/test-win32.sh [--no-build] [GTEST-OPTIONS...]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
-if [ "${1:-}" != "--no-build" ]; then
+build=1
+if [ "${1:-}" = "--no-build" ]; then
+  build=0
+  shift
+fi
+if [ "$build" = 1 ]; then
   for preset in windows-x64 windows-x86; do
     echo "== $preset: cross build"
     cmake --preset "$preset" >/dev/null
@@ -53,4 +58,4 @@ export DISPLAY=:$(cat "$session/display")
 source scripts/wine-prefix.sh
 paarfix_wine_prefix
 wineserver -p >/dev/null 2>&1
-build/win32-host/tests/frontends/win32/win32_wine_tests
+build/win32-host/tests/frontends/win32/win32_wine_tests "$@"

@@ -11,14 +11,15 @@ namespace rl = program::regelnwindow;
 
 namespace {
 
-// The text box's lines end in CR LF, as a multi-line edit control keeps them.
+// The rules' text with CR LF between its lines: a multi-line edit control breaks
+// lines there only.
 std::wstring regelnText()
 {
     std::wstring text;
-    for (std::size_t i = 0; i < program::RegelnLines.size(); ++i) {
-        if (i > 0)
-            text += L"\r\n";
-        text += platform::wide(program::RegelnLines[i]);
+    for (const wchar_t c : platform::wide(program::RegelnText())) {
+        if (c == L'\n')
+            text += L'\r';
+        text += c;
     }
     return text;
 }

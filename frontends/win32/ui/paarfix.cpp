@@ -44,7 +44,8 @@ TPaarfix::TPaarfix(const bitmap::FileSystem& files)
     tisch_->OnTimer = [this] { guarded([&] { core_->UhrTimer(); }); };
 
     // The reveal timer runs from the start; the board setup stops it.
-    guarded([this] { tisch_->armTimer(); });
+    if (program::mainwindow::UhrEnabled)
+        guarded([this] { tisch_->armTimer(); });
     guarded([this] { core_->FormCreate(); });
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "program/layout.h"
+
 namespace view {
 
 namespace {
@@ -72,7 +74,7 @@ TTisch::TTisch(HWND parent, RECT bounds) : systemTimer_(nullptr, 0)
     create({L"TDrawGrid", CS_DBLCLKS, nullptr, nullptr}, WS_EX_CLIENTEDGE, L"",
            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED, bounds, parent);
     systemTimer_ = platform::WindowTimer(handle(), UhrId);
-    uhr_ = std::make_unique<rtl::TTimer>(systemTimer_, false, UhrInterval);
+    uhr_ = std::make_unique<rtl::TTimer>(systemTimer_, false, program::mainwindow::UhrInterval);
     uhr_->OnTimer = [this] {
         if (OnTimer)
             OnTimer();
@@ -227,13 +229,13 @@ void TTisch::TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow)
 {
     if (!karten_)
         return;
-    const int x = ACol * (grid_.colWidth + grid_.lineWidth);
-    const int y = ARow * (grid_.rowHeight + grid_.lineWidth);
     const SlotImage* image = slotImage(pictures::SlotOf((*karten_)(ACol, ARow)));
     if (!image)
         return;
+    // At its own size from the cell's top left corner, not clipped to the cell.
+    const pictures::Rect cell = grid_.cellRect(ACol, ARow);
     HGDIOBJ old = SelectObject(pictures, image->dib.get());
-    BitBlt(dc, x, y, image->width, image->height, pictures, 0, 0, SRCCOPY);
+    BitBlt(dc, cell.x, cell.y, image->width, image->height, pictures, 0, 0, SRCCOPY);
     SelectObject(pictures, old);
 }
 

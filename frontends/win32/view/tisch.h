@@ -20,8 +20,6 @@ namespace view {
 
 class TTisch : public platform::Window, public program::Board {
 public:
-    static constexpr int UhrInterval = 1000;
-
     // A child of parent with its outer bounds (the sunken frame included): disabled,
     // the arrow cursor, current cell (0, 0), the reveal timer created disarmed.
     TTisch(HWND parent, RECT bounds);

@@ -54,6 +54,9 @@ XDisplay& Win32Test::x()
 void Win32Test::start(bool errorFirst)
 {
     ASSERT_TRUE(std::filesystem::exists(win32Build() / "paarfix.exe")) << "build the windows-x64 preset first";
+    // The pointer waits in the screen's corner, off every window: where an earlier
+    // case left it, a window opening under it would see it there at once.
+    x().moveTo(0, 0);
     program = std::make_unique<Program>(folder.path());
     if (!errorFirst)
         waitForMainWindow();
