@@ -23,7 +23,8 @@ public:
     int Width() const { return image_ ? image_->width : 0; }
     int Height() const { return image_ ? image_->height : 0; }
     // Width() × Height() pixels 0xFFRRGGBB, rows from top to bottom without padding;
-    // nullptr when empty. Valid, and unchanged, while Version() stays the same.
+    // nullptr when empty. Valid and unchanged until the object's next successful load
+    // or its end, that is while Version() stays the same.
     const std::uint32_t* Pixels() const { return image_ ? image_->pixels.data() : nullptr; }
 
     // Changes with every load that succeeds, and only then; 0 before the first. Each

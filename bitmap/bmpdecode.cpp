@@ -46,9 +46,9 @@ void checkComplete(std::span<const std::uint8_t> data, const Layout& l)
 
 // One colour channel of direct-colour pixels, given by its bit mask. A field of n < 8
 // contiguous bits is widened to 8 by repeating its bits (31 of 5 bits gives 255); a field
-// of 8 bits is taken as it is. Wider fields and fields with gaps keep the arithmetic
-// pictures have always been shown with here: the field's value times 256 / (its largest
-// value + 1), cut to 8 bits, so that a field wider than 8 bits gives 0.
+// of 8 bits is taken as it is. Wider fields and fields with gaps are scaled as this
+// program has always shown them: the field's value times 256 / (its largest value + 1),
+// cut to 8 bits, so that a field wider than 8 bits gives 0.
 class Channel {
 public:
     explicit Channel(std::uint32_t mask) : mask_(mask), shift_(shift(mask))

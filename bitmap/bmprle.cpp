@@ -3,12 +3,12 @@
 // - every pixel starts as palette index 0: pixels that deltas, early end-of-line codes
 //   or an early end skip keep palette entry 0's colour;
 // - a delta that leaves the picture stops at its last column or its last row;
-// - no run goes past the end of the first stored row's pixels. A run past the end of
-//   the first stored row is cut there; in a later row it goes on through the line's
-//   padding into the lines after it (see IndexLines), the rows stored before it, and
-//   an absolute run cut short leaves its remaining bytes to be read as codes;
+// - no run goes past the end of the first stored row's pixels. In the first stored row
+//   a run is cut at the row's end; in a later row it goes on through the line's padding
+//   into the next line (see IndexLines), that is into the rows stored before it;
+// - an absolute run that is cut leaves its remaining bytes to be read as codes;
 // - past the end of the data the codes read as 2 × rows + 8 zero bytes (end-of-line
-//   codes, and runs of index 0), then reading stops and ends the picture.
+//   codes and runs of index 0); after those, reading stops and so does the picture.
 #include "bmprle.h"
 
 #include <algorithm>

@@ -15,6 +15,9 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// How long a turned pair stays in view: the reveal timer's interval.
+inline constexpr int RevealMilliseconds = 1000;
+
 // The board grid Tisch and its reveal timer Uhr.
 class BoardView {
 public:
@@ -22,7 +25,7 @@ public:
 
     // Redraws all 24 cells from the board, returning only when the drawing is done.
     virtual void repaintBoard() = 0;
-    // Starts the one-second reveal timer if it is stopped; a running timer keeps
+    // Starts the reveal timer if it is stopped; a running timer keeps
     // its due time. May throw EOutOfResources when no timer can be had.
     virtual void armTimer() = 0;
     // Stops the reveal timer; a stopped timer delivers no tick.

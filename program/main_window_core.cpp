@@ -21,10 +21,12 @@ void MainWindowCore::FormCreate()
     try {
         pictures::LadeStartBilder(bilder_, files_);
     } catch (...) {
+        sharp_.noteLoads(bilder_, pictures::StartSatz);
         // The board setup, which seeds, does not run now; the seeding alone must.
         random_.randomize();
         throw;
     }
+    sharp_.noteLoads(bilder_, pictures::StartSatz);
     spiel_.Einrichten();
 }
 
@@ -51,7 +53,13 @@ void MainWindowCore::run(Command command, int set)
 
 void MainWindowCore::BildsatzClick(const pictures::TBildSatz& satz)
 {
-    pictures::Bildwechsel(satz, bilder_, board_, window_, files_);
+    try {
+        pictures::Bildwechsel(satz, bilder_, board_, window_, files_);
+    } catch (...) {
+        sharp_.noteLoads(bilder_, satz);
+        throw;
+    }
+    sharp_.noteLoads(bilder_, satz);
 }
 
 void MainWindowCore::UhrTimer()

@@ -7,6 +7,7 @@
 #include "game/game_view.h"
 #include "game/spiel.h"
 #include "pictures/bildwahl.h"
+#include "pictures/sharp_pictures.h"
 #include "program/close_query.h"
 #include "program/menu.h"
 #include "rtl/random.h"
@@ -38,6 +39,9 @@ public:
 
     const game::TSpielstand& Spielstand() const { return spiel_.Stand(); }
     const pictures::TBilder& Bilder() const { return bilder_; }
+    // Slot n's picture at twice its size, for a screen of more than one device pixel
+    // a layout pixel; nullptr when there is none that fits (see pictures::SharpPictures).
+    const bitmap::TBitmap* SharpBild(int n) { return sharp_.of(bilder_, n, files_); }
 
     // The creation sequence: the start-up load of the playing cards, then the board
     // setup. A failed load ends it there and throws; the random generator is seeded
@@ -72,6 +76,7 @@ private:
     const bitmap::FileSystem& files_;
     rtl::RandomSource& random_;
     pictures::TBilder bilder_;
+    pictures::SharpPictures sharp_;
     game::TSpiel spiel_;
     CloseQuery closeQuery_;
 };

@@ -229,16 +229,7 @@ TEST_F(LoaderTest, HostFileSystemReadsAtMostOneBytePastTheLimit)
 // raises leaves the picture as it was.
 TEST(FileSystemSeam, LoadGoesThroughTheGivenFileSystem)
 {
-    struct Recording : MemoryFiles {
-        std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit) const override
-        {
-            paths.push_back(path);
-            limits.push_back(limit);
-            return MemoryFiles::readFile(path, limit);
-        }
-        mutable std::vector<std::string> paths;
-        mutable std::vector<std::size_t> limits;
-    } files;
+    MemoryFiles files;
     files.files[".\\Bilder\\Tiere\\Schildkr\xF6te.bmp"] = goodFile();
     TBitmap bitmap;
     EXPECT_EQ(outcome(bitmap, ".\\Bilder\\Tiere\\Schildkr\xF6te.bmp", files), "ok");
@@ -246,7 +237,7 @@ TEST(FileSystemSeam, LoadGoesThroughTheGivenFileSystem)
     const Shown before = shown(bitmap);
     EXPECT_PRED2(matches, outcome(bitmap, ".\\Bilder\\Tiere\\Hund.bmp", files), "EFOpenError: *");
     EXPECT_EQ(shown(bitmap), before);
-    EXPECT_EQ(files.paths, (std::vector<std::string>{".\\Bilder\\Tiere\\Schildkr\xF6te.bmp", ".\\Bilder\\Tiere\\Hund.bmp"}));
+    EXPECT_EQ(files.reads, (std::vector<std::string>{".\\Bilder\\Tiere\\Schildkr\xF6te.bmp", ".\\Bilder\\Tiere\\Hund.bmp"}));
     EXPECT_EQ(files.limits, (std::vector<std::size_t>{bitmap::MaxFileBytes, bitmap::MaxFileBytes}));
 }
 

@@ -8,31 +8,17 @@
 #include "frontend_fakes.h"
 #include "game_fakes.h"
 #include "program/main_window_core.h"
+#include "test_pictures.h"
 
 using namespace testing_frontend;
+using testsupport::colourOf;
+using testsupport::MemoryFiles;
+using testsupport::setIndex;
+using testsupport::solidBmp;
+using testsupport::writeAllSets;
 using Ops = std::vector<std::string>;
 
 namespace {
-
-int setIndex(const pictures::TBildSatz& satz)
-{
-    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
-        if (pictures::BildSaetze[i] == &satz)
-            return int(i);
-    return -1;
-}
-
-// The colour in the middle of a slot's picture; 1 for a slot without a picture
-// object, 0 for an empty one (no picture colour has those values).
-std::uint32_t middle(const pictures::TBilder& bilder, int n)
-{
-    const auto& b = bilder[n];
-    if (!b)
-        return 1;
-    if (b->Empty())
-        return 0;
-    return b->Pixels()[std::size_t(b->Height() / 2 * b->Width() + b->Width() / 2)] & 0xFFFFFF;
-}
 
 class MainWindowCoreTest : public ::testing::Test {
 protected:
@@ -48,7 +34,7 @@ protected:
     void expectSlots(int from, int to, const pictures::TBildSatz& satz) const
     {
         for (int n = from; n <= to; ++n)
-            EXPECT_EQ(middle(core.Bilder(), n), colourOf(setIndex(satz), n)) << satz.name << " slot " << n;
+            EXPECT_EQ(testsupport::middleColour(core.Bilder(), n), colourOf(setIndex(satz), n)) << satz.name << " slot " << n;
     }
 
     RecordingFrontEnd frontEnd;
@@ -88,10 +74,10 @@ TEST_F(MainWindowCoreTest, AFailedStartUpLoadEndsCreationButStillSeedsOnce)
         }
         EXPECT_EQ(mf.reads, paths(pictures::Spielkarten, 0, failing));
         for (int n = 0; n < failing; ++n)
-            EXPECT_EQ(middle(c.Bilder(), n), colourOf(setIndex(pictures::Spielkarten), n));
-        EXPECT_EQ(middle(c.Bilder(), failing), 0u) << "the failing slot holds an empty object";
+            EXPECT_EQ(testsupport::middleColour(c.Bilder(), n), colourOf(setIndex(pictures::Spielkarten), n));
+        EXPECT_EQ(testsupport::middleColour(c.Bilder(), failing), 0u) << "the failing slot holds an empty object";
         for (int n = failing + 1; n < pictures::Bildzahl; ++n)
-            EXPECT_EQ(middle(c.Bilder(), n), 1u) << "slot " << n << " holds no object";
+            EXPECT_EQ(testsupport::middleColour(c.Bilder(), n), 1u) << "slot " << n << " holds no object";
         // The rest of the board setup does not run; the seeding does.
         EXPECT_TRUE(fe.ops.empty());
         EXPECT_EQ(rnd.seedings, 1);
@@ -129,7 +115,7 @@ TEST_F(MainWindowCoreTest, ASetChangeLoadsIntoTheSameObjectsAndReadsTheSetInUseA
     files.files[pictures::Pfad(pictures::Spielkarten, 3)] = solidBmp(71, 96, 0x123456);
     core.run(program::Command::Bildsatz, setIndex(pictures::Spielkarten));
     EXPECT_EQ(core.Bilder()[3].get(), first);
-    EXPECT_EQ(middle(core.Bilder(), 3), 0x123456u);
+    EXPECT_EQ(testsupport::middleColour(core.Bilder(), 3), 0x123456u);
 }
 
 TEST_F(MainWindowCoreTest, AFailedSetChangeKeepsTheSizesAndTheOldPicturesFromTheFailingSlotOn)

@@ -1,5 +1,5 @@
 // Shared pieces of the picture loader's tests: a temporary working folder to write
-// fixture files into, files held in memory, and a load's outcome as one comparable string.
+// fixture files into, and a load's outcome as one comparable string.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,16 +7,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bitmap.h"
 #include "bmp_outcomes.h"
+#include "memory_files.h"
 #include "rtl/errors.h"
+#include "working_folder.h"
 
 namespace bmptest {
+
+using testsupport::MemoryFiles;
 
 // What loading path into bitmap did: "ok", "empty", or the error's type and message.
 inline std::string outcome(bitmap::TBitmap& bitmap, const std::string& path,
@@ -71,37 +75,21 @@ inline bool opaque(const bitmap::TBitmap& b)
     return true;
 }
 
-// Files held in memory, by the path exactly as the program gives it.
-class MemoryFiles : public bitmap::FileSystem {
-public:
-    std::map<std::string, std::string> files;
-
-    std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit) const override
-    {
-        const auto found = files.find(path);
-        if (found == files.end())
-            throw rtl::EFOpenError(path);
-        const std::string& data = found->second;
-        return std::vector<std::uint8_t>(data.begin(), data.begin() + std::ptrdiff_t(std::min(data.size(), limit + 1)));
-    }
-};
-
 // Each test runs in a fresh empty working folder, so that the relative paths the
 // program builds ("./Bilder/...", with backslashes) resolve inside it.
 class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = std::filesystem::current_path();
         std::random_device random;
         folder_ = std::filesystem::temp_directory_path() / ("paarfix-bitmap-" + std::to_string(random()));
         ASSERT_TRUE(std::filesystem::create_directory(folder_));
-        std::filesystem::current_path(folder_);
+        inFolder_.emplace(folder_);
     }
 
     void TearDown() override
     {
-        std::filesystem::current_path(saved_);
+        inFolder_.reset();
         std::error_code ignored;
         std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(folder_, ignored);
@@ -119,8 +107,8 @@ protected:
     }
 
 private:
-    std::filesystem::path saved_;
     std::filesystem::path folder_;
+    std::optional<testsupport::WorkingFolder> inFolder_;
 };
 
 } // namespace bmptest

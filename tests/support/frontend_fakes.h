@@ -1,17 +1,11 @@
 // Test doubles for the program's core: a board and main window that record every
-// operation in one list, and picture files held in memory.
+// operation in one list.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "bmp_builder.h"
 #include "program/main_window_core.h"
-#include "rtl/cp1252.h"
-#include "rtl/errors.h"
 
 namespace testing_frontend {
 
@@ -57,50 +51,5 @@ public:
     void showInfoBox() override { ops.push_back("show InfoBox"); }
     void closeWindow() override { ops.push_back("close"); }
 };
-
-// Picture files by program path (Windows-1252, backslashes). A path with no file
-// cannot be opened, as a missing file on disk; every read is recorded.
-class MemoryFiles : public bitmap::FileSystem {
-public:
-    std::map<std::string, std::string> files;
-    mutable std::vector<std::string> reads;
-
-    std::vector<std::uint8_t> readFile(const std::string& path, std::size_t limit) const override
-    {
-        reads.push_back(path);
-        const auto found = files.find(path);
-        if (found == files.end())
-            throw rtl::EFOpenError(rtl::cp1252ToUtf8(path));
-        const std::string& bytes = found->second;
-        return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), limit + 1))};
-    }
-};
-
-// A solid w × h 24-bit picture file of colour 0xRRGGBB.
-inline std::string solidBmp(int w, int h, std::uint32_t colour)
-{
-    bmptest::BmpFile f;
-    f.width = w;
-    f.height = h;
-    f.pixels = bmptest::packRows(24, std::vector<std::vector<std::uint32_t>>(
-                                         static_cast<std::size_t>(h), std::vector<std::uint32_t>(static_cast<std::size_t>(w), colour)));
-    return bmptest::bytes(f);
-}
-
-// The colour tests give slot n of the set at index set of pictures::BildSaetze.
-inline std::uint32_t colourOf(int set, int n)
-{
-    return std::uint32_t(20 + 15 * n) << 16 | std::uint32_t(40 + 50 * set) << 8 | std::uint32_t(250 - 15 * n);
-}
-
-// Writes the thirteen pictures of every set, each solid in its own colour.
-inline void writeAllSets(MemoryFiles& files)
-{
-    for (std::size_t set = 0; set < pictures::BildSaetze.size(); ++set) {
-        const pictures::TBildSatz& satz = *pictures::BildSaetze[set];
-        for (int n = 0; n < pictures::Bildzahl; ++n)
-            files.files[pictures::Pfad(satz, n)] = solidBmp(satz.cellWidth, satz.cellHeight, colourOf(int(set), n));
-    }
-}
 
 } // namespace testing_frontend

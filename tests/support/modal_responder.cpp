@@ -1,4 +1,4 @@
-// The modal box responder: polling for the box, the record, the answers.
+// The modal window responder: polling for the box, the record, the answers.
 #include "modal_responder.h"
 
 #include <QAbstractButton>
@@ -55,6 +55,9 @@ BoxRecord snapshot(QWidget* box)
     if (QScreen* screen = box->screen())
         record.screenGeometry = screen->geometry();
     record.modality = box->windowModality();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != box && top->isVisible())
+            record.windowsOnScreen.push_back(top);
     return record;
 }
 
@@ -67,7 +70,26 @@ void forceClose(QWidget* box)
         box->hide();
 }
 
+// The button Enter would press: the box's default button, else its first one.
+QAbstractButton* defaultAnswer(QMessageBox* box)
+{
+    if (QPushButton* chosen = box->defaultButton())
+        return chosen;
+    const std::vector<QPushButton*> buttons = buttonsLeftToRight(box);
+    for (QPushButton* button : buttons)
+        if (button->isDefault())
+            return button;
+    if (!box->buttons().isEmpty())
+        return box->buttons().first();
+    return nullptr;
+}
+
 } // namespace
+
+bool BoxRecord::over(const QWidget& window) const
+{
+    return std::find(windowsOnScreen.begin(), windowsOnScreen.end(), &window) != windowsOnScreen.end();
+}
 
 ModalResponder::ModalResponder(int timeoutMs) : timeoutMs_(timeoutMs)
 {
@@ -82,6 +104,8 @@ ModalResponder::~ModalResponder()
     timer_.stop();
     if (previous_)
         previous_->removeEventFilter(this);
+    if (everyBox_)
+        qApp->removeEventFilter(this);
     if (next_ < steps_.size()) {
         QStringList left;
         for (std::size_t i = next_; i < steps_.size(); ++i)
@@ -129,6 +153,24 @@ ModalResponder& ModalResponder::sameBox()
     return *this;
 }
 
+ModalResponder& ModalResponder::whenModal(QWidget* window)
+{
+    nextWindow_ = window;
+    nextForWindow_ = true;
+    return *this;
+}
+
+ModalResponder& ModalResponder::answerEveryBox(std::function<void(QMessageBox*)> whileOpen)
+{
+    if (!steps_.empty())
+        ADD_FAILURE() << "ModalResponder: answerEveryBox() after queued answers; use one or the other";
+    whileOpen_ = std::move(whileOpen);
+    if (!everyBox_)
+        qApp->installEventFilter(this);
+    everyBox_ = true;
+    return *this;
+}
+
 bool ModalResponder::waitUntilDone(int timeoutMs)
 {
     static_cast<void>(QTest::qWaitFor([this] { return next_ >= steps_.size(); }, timeoutMs));
@@ -137,8 +179,12 @@ bool ModalResponder::waitUntilDone(int timeoutMs)
 
 ModalResponder& ModalResponder::queue(QString description, std::function<void(QWidget*)> action)
 {
-    steps_.push_back(Step{std::move(action), std::move(description), nextSameBox_});
+    if (everyBox_)
+        ADD_FAILURE() << "ModalResponder: a queued answer after answerEveryBox(); use one or the other";
+    steps_.push_back(Step{std::move(action), std::move(description), nextSameBox_, nextWindow_, nextForWindow_});
     nextSameBox_ = false;
+    nextWindow_ = nullptr;
+    nextForWindow_ = false;
     if (next_ + 1 == steps_.size())
         waiting_.restart();
     return *this;
@@ -149,35 +195,54 @@ bool ModalResponder::previousClosed() const
     return !previous_ || previousHidden_;
 }
 
+bool ModalResponder::acting(const QWidget* box) const
+{
+    return std::find(acting_.begin(), acting_.end(), box) != acting_.end();
+}
+
 void ModalResponder::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
     const bool open = modal && modal->isVisible();
 
     if (next_ >= steps_.size()) {
-        // Nobody is going to answer a box that opens now: fail it rather than hang.
-        if (!open) {
-            waiting_.restart();
-        } else if (waiting_.elapsed() > timeoutMs_) {
-            ADD_FAILURE() << "ModalResponder: a modal box was left open without an answer: \""
-                          << modal->windowTitle().toStdString() << "\"";
-            forceClose(modal);
-            waiting_.restart();
-        }
-    } else {
-        Step& step = steps_[next_];
-        if (step.sameBox) {
-            if (previousClosed())
-                abandon(QStringLiteral("the box had closed before \"%1\"").arg(step.description));
-            else if (waiting_.elapsed() >= SettleMs)
-                give(step, previous_);
-        } else if (previousClosed() && open) {
+        pollIdle(open ? modal : nullptr);
+        return;
+    }
+    Step& step = steps_[next_];
+    if (step.forWindow) {
+        if (!step.window)
+            abandon(QStringLiteral("the window for \"%1\" was gone before it opened").arg(step.description));
+        else if (open && modal == step.window)
             give(step, modal);
-        } else if (waiting_.elapsed() > timeoutMs_) {
-            abandon(previousClosed() ? QStringLiteral("no modal box appeared for \"%1\"").arg(step.description)
-                                     : QStringLiteral("the previous box was still open at \"%1\"")
-                                           .arg(step.description));
-        }
+        else if (waiting_.elapsed() > timeoutMs_)
+            abandon(QStringLiteral("the window \"%1\" did not become the active modal one for \"%2\"")
+                        .arg(step.window->windowTitle(), step.description));
+    } else if (step.sameBox) {
+        if (previousClosed())
+            abandon(QStringLiteral("the box had closed before \"%1\"").arg(step.description));
+        else if (waiting_.elapsed() >= SettleMs)
+            give(step, previous_);
+    } else if (previousClosed() && open) {
+        give(step, modal);
+    } else if (waiting_.elapsed() > timeoutMs_) {
+        abandon(previousClosed() ? QStringLiteral("no modal box appeared for \"%1\"").arg(step.description)
+                                 : QStringLiteral("the previous box was still open at \"%1\"")
+                                       .arg(step.description));
+    }
+}
+
+// Nobody is going to answer a modal window that is open now, unless an action is
+// still at work on it or every message box is answered anyway: fail it rather than hang.
+void ModalResponder::pollIdle(QWidget* modal)
+{
+    if (!modal || acting(modal) || (everyBox_ && qobject_cast<QMessageBox*>(modal))) {
+        waiting_.restart();
+    } else if (waiting_.elapsed() > timeoutMs_) {
+        ADD_FAILURE() << "ModalResponder: a modal box was left open without an answer: \""
+                      << modal->windowTitle().toStdString() << "\"";
+        forceClose(modal);
+        waiting_.restart();
     }
 }
 
@@ -195,12 +260,36 @@ void ModalResponder::give(Step& step, QWidget* box)
     waiting_.restart();
     // The action runs from a timer of its own: a box it opens runs a nested loop,
     // and Qt does not fire this poll timer again while its own handler is running.
-    QTimer::singleShot(0, this, [action = step.action, target = QPointer<QWidget>(box)] {
+    QTimer::singleShot(0, this, [this, action = step.action, target = QPointer<QWidget>(box)] {
         if (target)
-            action(target);
+            run(action, target);
         else
             ADD_FAILURE() << "ModalResponder: the box was gone before it could be answered";
     });
+}
+
+void ModalResponder::run(const std::function<void(QWidget*)>& action, QWidget* box)
+{
+    acting_.push_back(box);
+    action(box);
+    acting_.pop_back();
+}
+
+void ModalResponder::answerByDefault(QMessageBox* box)
+{
+    records_.push_back(snapshot(box));
+    const QPointer<QMessageBox> alive(box);
+    if (whileOpen_)
+        run([this](QWidget* open) { whileOpen_(static_cast<QMessageBox*>(open)); }, box);
+    if (!alive || !box->isVisible())
+        return;  // whileOpen closed it
+    if (QAbstractButton* answer = defaultAnswer(box)) {
+        answer->click();
+    } else {
+        ADD_FAILURE() << "ModalResponder: a message box without a button: \"" << box->windowTitle().toStdString()
+                      << "\"";
+        forceClose(box);
+    }
 }
 
 void ModalResponder::abandon(const QString& why)
@@ -221,6 +310,15 @@ bool ModalResponder::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == previous_ && event->type() == QEvent::Hide)
         previousHidden_ = true;
+    // Answered from a timer of the box's own loop, which runs once the box is up.
+    if (everyBox_ && event->type() == QEvent::Show) {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && box->isWindow())
+            QTimer::singleShot(0, this, [this, box = QPointer<QMessageBox>(box)] {
+                if (box)
+                    answerByDefault(box);
+            });
+    }
     return QObject::eventFilter(watched, event);
 }
 

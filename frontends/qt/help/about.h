@@ -7,7 +7,7 @@ class QLabel;
 
 namespace help {
 
-// "Der Autor", 186 × 189, shown from the info window's copyright notice.
+// "Der Autor", at the layout's size, shown from the info window's copyright notice.
 // Its one component is the picture AutorBild (object name "AutorBild"); the
 // window has no handlers: a click on the picture does nothing.
 class TAutor : public TModalForm {

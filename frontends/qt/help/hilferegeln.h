@@ -8,7 +8,7 @@ class QTextEdit;
 
 namespace help {
 
-// "Anleitung", 366 × 243, with a minimise box, shown from the main window's
+// "Anleitung", at the layout's size, with a minimise box, shown from the main window's
 // Hilfe menu. Components (object names as the members): the heading LabelH and
 // the text box MemoTip, the window's only focusable control. No handlers.
 class TRegelnBox : public TModalForm {

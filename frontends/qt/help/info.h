@@ -12,7 +12,7 @@ namespace help {
 
 class TAutor;
 
-// "Über das Programm", 402 × 229, shown from the main window's Hilfe menu.
+// "Über das Programm", at the layout's size, shown from the main window's Hilfe menu.
 // Components (object names as the members): the panel Panel1 and on it the labels
 // ProductName, Version, Copyright, Hinweis, Internet and MailTo. Clicking
 // Copyright shows the author window given by SetAutor above this window.

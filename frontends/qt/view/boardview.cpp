@@ -9,7 +9,7 @@ namespace view {
 
 TBoardView::TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     : tisch_(new platform::TDrawGrid(parent))
-    , uhr_(uhr ? std::move(uhr) : std::make_unique<platform::TTimer>(nullptr, true, 1000))
+    , uhr_(uhr ? std::move(uhr) : std::make_unique<platform::TTimer>(nullptr, true, game::RevealMilliseconds))
 {
     const pictures::GridGeometry grid = pictures::StartSatz.grid();
     const pictures::Rect& place = program::mainwindow::Board;

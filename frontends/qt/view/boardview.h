@@ -16,9 +16,9 @@
 
 namespace view {
 
-// Creates Tisch as a child of the parent window with the layout's settings (left 8,
-// top 8, outer 442 × 396, 6 × 4 cells of 71 × 96, lines 2 wide, disabled, arrow
-// cursor) and Uhr (1000 ms, armed), or takes the timer given as Uhr as it is. The
+// Creates Tisch as a child of the parent window with the layout's place and the
+// start set's cells, disabled, with the arrow cursor, and Uhr armed, or takes the
+// timer given as Uhr as it is. The
 // view keeps no copy of the game: every painted cell reads the board and the slots
 // handed to Show as they are at that moment, so both must outlive the view; until
 // then every cell is drawn empty.
@@ -39,7 +39,7 @@ public:
     // Uhr's tick.
     std::function<void()> OnTimer;
 
-    // The board's operations: a repaint draws all 24 cells before returning; an
+    // The board's operations: a repaint draws every cell before returning; an
     // armed Uhr keeps its due time (arming may throw rtl::EOutOfResources); a
     // disabled board takes no presses and no focus but is painted as usual; the
     // hand cursor stays once set.

@@ -2,7 +2,7 @@
 // and read-only, centred text.
 #include "about.h"
 #include "hilferegeln.h"
-#include "when_modal.h"
+#include "modal_responder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ TEST(Autor, PointerOnThePictureShowsItsTooltipAndAClickDoesNothing)
     auto* bild = autor.findChild<QLabel*>(QStringLiteral("AutorBild"));
     bool openAfterClick = false;
     QWidget* modalAfterClick = nullptr;
-    WhenModal(&autor, [&] {
+    testsupport::ModalResponder responder;
+    responder.whenModal(&autor).act([&](QWidget*) {
         QTest::mouseMove(autor.windowHandle(), QPoint(3, 3));
         QTest::mouseMove(autor.windowHandle(), bild->geometry().center());
         ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
@@ -230,7 +232,8 @@ TEST_F(RegelnBoxTest, TextCanBeSelectedButTypingChangesNothing)
     QWidget* focused = nullptr;
     QWidget* focusAfterTab = nullptr;
     bool selected = false;
-    WhenModal(&regeln, [&] {
+    testsupport::ModalResponder responder;
+    responder.whenModal(&regeln).act([&](QWidget*) {
         focused = regeln.focusWidget();
         QTest::keyClick(memo, Qt::Key_Tab);
         focusAfterTab = regeln.focusWidget();

@@ -1,14 +1,16 @@
 // The info window: its panel and labels, the hover look of the two links, what a
 // click on each label does, and the author window opened from the copyright notice.
 #include "about.h"
-#include "program/texts.h"
 #include "info.h"
+#include "modal_responder.h"
+#include "program/texts.h"
 #include "qt_printers.h"
-#include "when_modal.h"
+#include "url_catcher.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -147,7 +149,7 @@ TEST_F(InfoBoxTest, ALinkClickHandsExactlyOneUrlAndKeepsTheWindow)
         ASSERT_TRUE(QTest::qWaitFor([&] { return label->font().underline(); }));
         const QRect hovered = label->geometry();
 
-        UrlCatcher catcher;
+        testsupport::UrlCatcher catcher;
         QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
         EXPECT_EQ(catcher.urls, QStringList{link.url});
         EXPECT_TRUE(info.isVisible());
@@ -174,7 +176,7 @@ TEST_F(InfoBoxTest, ALinkClickHandsExactlyOneUrlAndKeepsTheWindow)
 
 TEST_F(InfoBoxTest, ClicksElsewhereDoNothing)
 {
-    UrlCatcher catcher;
+    testsupport::UrlCatcher catcher;
     QWidget* panel = info.findChild<QWidget*>(QStringLiteral("Panel1"));
     for (QWidget* target : {static_cast<QWidget*>(Label("ProductName")), static_cast<QWidget*>(Label("Version")),
                             static_cast<QWidget*>(Label("Hinweis")), panel}) {
@@ -198,15 +200,16 @@ TEST(InfoBoxModal, CopyrightOpensTheAuthorWindowAboveTheInfoWindow)
     bool infoOpenBelow = false;
     QWidget* modalAfter = nullptr;
     int authorShowings = 0;
-    WhenModal(&info, [&] {
-        WhenModal(&autor, [&] {
-            ++authorShowings;
-            infoOpenBelow = info.isVisible();
-            autor.close();
-        });
+    testsupport::ModalResponder responder;
+    responder.whenModal(&info).act([&](QWidget*) {
         QTest::mouseClick(copyright, Qt::LeftButton, {}, copyright->rect().center());
         modalAfter = QApplication::activeModalWidget();
         info.close();
+    });
+    responder.whenModal(&autor).act([&](QWidget*) {
+        ++authorShowings;
+        infoOpenBelow = info.isVisible();
+        autor.close();
     });
     info.ShowModal();
 

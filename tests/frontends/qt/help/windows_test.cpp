@@ -3,13 +3,14 @@
 #include "about.h"
 #include "hilferegeln.h"
 #include "info.h"
+#include "modal_responder.h"
 #include "played_frames.h"
-#include "when_modal.h"
 
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -68,8 +69,9 @@ TEST(HelpWindows, FirstShowingCentresLaterOnesKeepThePlace)
         auto window = c.make();
         help::TModalForm* w = window.get();
 
+        testsupport::ModalResponder responder;
         QRect first;
-        WhenModal(w, [&] {
+        responder.whenModal(w).act([&](QWidget*) {
             first = w->frameGeometry();
             w->close();
         });
@@ -79,7 +81,7 @@ TEST(HelpWindows, FirstShowingCentresLaterOnesKeepThePlace)
         EXPECT_LE(std::abs(first.center().y() - screen.center().y()), 1);
 
         const QPoint dragged = first.topLeft() + QPoint(-57, 31);
-        WhenModal(w, [&] {
+        responder.whenModal(w).act([&](QWidget*) {
             w->windowHandle()->setFramePosition(dragged);
             EXPECT_TRUE(QTest::qWaitFor([&] { return w->pos() == dragged; }));
             w->close();
@@ -87,7 +89,7 @@ TEST(HelpWindows, FirstShowingCentresLaterOnesKeepThePlace)
         w->ShowModal();
 
         QPoint again;
-        WhenModal(w, [&] {
+        responder.whenModal(w).act([&](QWidget*) {
             again = w->pos();
             w->close();
         });
@@ -106,8 +108,9 @@ TEST(HelpWindows, AFrameThatComesAfterTheFirstShowingCentresTheWindowByIt)
         testsupport::PlayedFrames frames;
         auto window = c.make();
         help::TModalForm* w = window.get();
+        testsupport::ModalResponder responder;
         QRect outer;
-        WhenModal(w, [&] {
+        responder.whenModal(w).act([&](QWidget*) {
             frames.frameArrives(*w, QMargins(6, 30, 6, 6));
             outer = frames.outer(*w);
             w->close();
@@ -116,7 +119,7 @@ TEST(HelpWindows, AFrameThatComesAfterTheFirstShowingCentresTheWindowByIt)
         EXPECT_TRUE(testsupport::centredIn(outer, w->screen()->availableGeometry()));
 
         QRect again;
-        WhenModal(w, [&] {
+        responder.whenModal(w).act([&](QWidget*) {
             again = frames.outer(*w);
             w->close();
         });
@@ -131,8 +134,9 @@ TEST(HelpWindows, EscapeDoesNotCloseAndCloseBoxResultIsRejected)
         SCOPED_TRACE(c.caption);
         auto window = c.make();
         help::TModalForm* w = window.get();
+        testsupport::ModalResponder responder;
         bool openAfterEscape = false;
-        WhenModal(w, [&] {
+        responder.whenModal(w).act([&](QWidget*) {
             QWidget* target = w->focusWidget() ? w->focusWidget() : w;
             QTest::keyClick(target, Qt::Key_Escape);
             openAfterEscape = w->isVisible();
@@ -166,7 +170,8 @@ TEST(HelpWindows, ModalOverOtherWindowsWhileTimersRun)
         QTimer ticker;
         QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
         ticker.start(5);
-        WhenModal(w, [&] {
+        testsupport::ModalResponder responder;
+        responder.whenModal(w).act([&](QWidget*) {
             EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
             QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, onButton);
             EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));

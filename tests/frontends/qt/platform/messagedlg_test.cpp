@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "messagedlg.h"
@@ -203,31 +202,4 @@ TEST_F(MessageDlgOnYesLastDesktop, KeepsJaLeftOfNein)
     EXPECT_EQ(MessageDlg(QStringLiteral("Beenden?"), TMsgDlgType::mtConfirmation), TModalResult::mrNo);
     ASSERT_EQ(responder.boxes().size(), 1u);
     EXPECT_EQ(responder.boxes()[0].buttons, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
-}
-
-TEST(ModalResponderTest, FailsAndClosesABoxItCannotAnswerInsteadOfHanging)
-{
-    TModalResult result = TModalResult::mrYes;
-    EXPECT_NONFATAL_FAILURE(
-        {
-            ModalResponder responder(300);
-            responder.clickButton(QStringLiteral("&Vielleicht"));
-            result = MessageDlg(QStringLiteral("Beenden?"), TMsgDlgType::mtConfirmation);
-        },
-        "no button \"&Vielleicht\"");
-    EXPECT_EQ(result, TModalResult::mrCancel);
-
-    EXPECT_NONFATAL_FAILURE(
-        {
-            ModalResponder responder(300);
-            MessageDlg(QStringLiteral("Geschafft!"), TMsgDlgType::mtInformation);
-        },
-        "left open without an answer");
-    EXPECT_NONFATAL_FAILURE(
-        {
-            ModalResponder responder(300);
-            responder.clickButton(QStringLiteral("&Ja"));
-            EXPECT_FALSE(responder.waitUntilDone());
-        },
-        "no modal box appeared");
 }

@@ -1,17 +1,15 @@
 // Picture files that are missing, folders or empty, at start-up and in a set
 // change, through the real program: the error box, the slots, what the board
 // shows, and the game that goes on.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 
-#include "reliability_fixture.h"
+#include "modal_responder.h"
+#include "program_fixture.h"
 
 namespace {
 
-using reliability::BoxWatch;
-using reliability::Fault;
-using uitest::SetIndex;
+using testsupport::Fault;
 
 const char* faultName(Fault fault)
 {
@@ -25,26 +23,6 @@ const char* faultName(Fault fault)
     }
     return "?";
 }
-
-// A working folder of its own with the given sets, restored when the test ends.
-class FixtureFolder {
-public:
-    explicit FixtureFolder(std::initializer_list<SetIndex> sets)
-    {
-        EXPECT_TRUE(dir_.isValid());
-        for (SetIndex set : sets)
-            uitest::writeSet(dir_.path(), set);
-    }
-    QString path() const { return dir_.path(); }
-    // Makes the folder the working folder until the returned object goes.
-    std::unique_ptr<uitest::WorkingFolder> enter() const
-    {
-        return std::make_unique<uitest::WorkingFolder>(dir_.path());
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 struct FaultCase {
     Fault fault;
@@ -65,25 +43,24 @@ TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoF
     const pictures::TBildSatz& satz = pictures::Spielkarten;
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(describe(c));
-        FixtureFolder folder{uitest::SpielkartenSet, uitest::TiereSet};
-        reliability::spoil(folder.path(), satz, c.slot, c.fault);
-        const auto cwd = folder.enter();
+        testsupport::PictureFolder folder{testsupport::SpielkartenSet, testsupport::TiereSet};
+        folder.spoil(satz, c.slot, c.fault);
         const bool fails = c.fault != Fault::Empty;
 
-        BoxWatch watch;
-        ui::TProgramm programm;
-        ui::TPaarfix& w = programm.Paarfix();
+        testsupport::ModalResponder responder;
+        responder.answerEveryBox();
+        uitest::StartedProgram program(folder.path());
+        ui::TPaarfix& w = program.w();
         if (fails) {
-            ASSERT_EQ(watch.boxes.size(), 1u) << "one error box, shown while the window is built";
-            EXPECT_EQ(watch.boxes[0].text, reliability::cannotOpen(satz, c.slot));
-            EXPECT_EQ(watch.boxes[0].caption, "Reliability_tests");
-            EXPECT_EQ(watch.boxes[0].icon, QMessageBox::Critical);
-            EXPECT_FALSE(watch.boxes[0].mainWindowVisible);
+            ASSERT_EQ(responder.boxes().size(), 1u) << "one error box, shown while the window is built";
+            EXPECT_EQ(responder.boxes()[0].text, uitest::cannotOpen(satz, c.slot));
+            EXPECT_EQ(responder.boxes()[0].caption, "Reliability_tests");
+            EXPECT_EQ(responder.boxes()[0].icon, QMessageBox::Critical);
+            EXPECT_FALSE(responder.boxes()[0].over(w));
         } else {
-            EXPECT_TRUE(watch.boxes.empty()) << "an empty file is no error";
+            EXPECT_TRUE(responder.boxes().empty()) << "an empty file is no error";
         }
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_NO_FATAL_FAILURE(program.show());
 
         // Slots before the failing one are loaded, it is empty, later ones have no
         // object; an empty file leaves only its own slot empty.
@@ -95,7 +72,7 @@ TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoF
             } else if (n > c.slot && fails) {
                 EXPECT_EQ(w.Bilder()[n], nullptr);
             } else {
-                EXPECT_TRUE(reliability::holds(w, n, satz));
+                EXPECT_TRUE(uitest::holds(w, n, satz));
             }
         }
         // A failed start-up skips the board setup: Spielbeginn stays enabled and the
@@ -104,7 +81,7 @@ TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoF
         const QImage start = uitest::painted(w);
         for (const game::Cell cell : {game::Cell{0, 0}, game::Cell{3, 2}, game::Cell{5, 3}}) {
             if (c.slot == 0)
-                EXPECT_TRUE(reliability::showsNothing(w, start, cell)) << cell.col << "," << cell.row;
+                EXPECT_TRUE(uitest::showsNothing(w, start, cell)) << cell.col << "," << cell.row;
             else
                 EXPECT_TRUE(uitest::cellShows(w, start, cell, 0)) << cell.col << "," << cell.row;
         }
@@ -119,16 +96,16 @@ TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoF
 
         // A whole game: the faces whose slot holds no picture show nothing.
         uitest::dealAndStart(w);
-        reliability::findAllPairs(w);
-        ASSERT_EQ(watch.boxes.size(), fails ? 2u : 1u);
-        EXPECT_EQ(watch.boxes.back().text, "Geschafft!");
+        uitest::findAllPairs(w);
+        ASSERT_EQ(responder.boxes().size(), fails ? 2u : 1u);
+        EXPECT_EQ(responder.boxes().back().text, "Geschafft!");
         EXPECT_EQ(w.LabeledEditT->text(), "12");
         const QImage faces = uitest::painted(w);
         for (int r = 0; r < game::Zeilen; ++r)
             for (int col = 0; col < game::Spalten; ++col) {
                 const int bild = w.Spielstand().Karten(col, r).Bild;
                 const bool none = bild == c.slot || (fails && bild > c.slot);
-                EXPECT_EQ(reliability::showsNothing(w, faces, {col, r}), none)
+                EXPECT_EQ(uitest::showsNothing(w, faces, {col, r}), none)
                     << col << "," << r << " picture " << bild;
                 if (!none) {
                     EXPECT_TRUE(uitest::cellShows(w, faces, {col, r}, bild)) << col << "," << r;
@@ -137,9 +114,9 @@ TEST(StartUpFaults, TheErrorBoxComesFirstThenTheWindowOpensWithTheSlotsLoadedSoF
 
         // A set whose files are all there fills every slot again.
         w.SetEntry(pictures::Tiere)->trigger();
-        EXPECT_EQ(watch.boxes.size(), fails ? 2u : 1u);
+        EXPECT_EQ(responder.boxes().size(), fails ? 2u : 1u);
         for (int n = 0; n < pictures::Bildzahl; ++n)
-            EXPECT_TRUE(reliability::holds(w, n, pictures::Tiere)) << "slot " << n;
+            EXPECT_TRUE(uitest::holds(w, n, pictures::Tiere)) << "slot " << n;
     }
 }
 
@@ -147,11 +124,11 @@ TEST(SetChangeFaults, OneErrorBoxAndTheBoardShowsTheNewSetUpToTheFailingSlotAndT
 {
     struct Case {
         const char* name;
-        std::function<void(const QString& dir)> spoil;
+        std::function<void(const testsupport::PictureFolder&)> spoil;
         int slot;  // the failing slot; -1 for none
     };
     const auto at = [](int n, Fault fault) {
-        return [n, fault](const QString& dir) { reliability::spoil(dir, pictures::Computer, n, fault); };
+        return [n, fault](const testsupport::PictureFolder& folder) { folder.spoil(pictures::Computer, n, fault); };
     };
     const Case cases[] = {
         {"missing at slot 0", at(0, Fault::Missing), 0},
@@ -159,31 +136,34 @@ TEST(SetChangeFaults, OneErrorBoxAndTheBoardShowsTheNewSetUpToTheFailingSlotAndT
         {"missing at slot 12", at(12, Fault::Missing), 12},
         {"folder at slot 5", at(5, Fault::Folder), 5},
         {"0 bytes at slot 5", at(5, Fault::Empty), -1},
-        {"no Bilder folder", [](const QString& dir) { ASSERT_TRUE(QDir(dir + "/Bilder").removeRecursively()); }, 0},
+        {"no Bilder folder",
+         [](const testsupport::PictureFolder& folder) {
+             ASSERT_TRUE(QDir(folder.path() + "/Bilder").removeRecursively());
+         },
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FixtureFolder folder{uitest::SpielkartenSet, uitest::ComputerSet};
-        const auto cwd = folder.enter();
-        BoxWatch watch;
-        ui::TProgramm programm;
-        ui::TPaarfix& w = programm.Paarfix();
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        ASSERT_TRUE(watch.boxes.empty());
+        testsupport::PictureFolder folder{testsupport::SpielkartenSet, testsupport::ComputerSet};
+        testsupport::ModalResponder responder;
+        responder.answerEveryBox();
+        uitest::StartedProgram program(folder.path());
+        ui::TPaarfix& w = program.w();
+        ASSERT_NO_FATAL_FAILURE(program.show());
+        ASSERT_TRUE(responder.boxes().empty());
         uitest::dealAndStart(w);
         const auto p = uitest::pairs(w);
         uitest::click(w, p[0].first);
         uitest::click(w, p[0].second);
 
-        c.spoil(folder.path());
+        c.spoil(folder);
         w.SetEntry(pictures::Computer)->trigger();
         if (c.slot >= 0) {
-            ASSERT_EQ(watch.boxes.size(), 1u);
-            EXPECT_EQ(watch.boxes[0].text, reliability::cannotOpen(pictures::Computer, c.slot));
-            EXPECT_EQ(watch.boxes[0].icon, QMessageBox::Critical);
+            ASSERT_EQ(responder.boxes().size(), 1u);
+            EXPECT_EQ(responder.boxes()[0].text, uitest::cannotOpen(pictures::Computer, c.slot));
+            EXPECT_EQ(responder.boxes()[0].icon, QMessageBox::Critical);
         } else {
-            EXPECT_TRUE(watch.boxes.empty());
+            EXPECT_TRUE(responder.boxes().empty());
         }
         // The mark and the sizes come before the loads.
         EXPECT_TRUE(w.SetEntry(pictures::Computer)->isChecked());
@@ -198,7 +178,7 @@ TEST(SetChangeFaults, OneErrorBoxAndTheBoardShowsTheNewSetUpToTheFailingSlotAndT
             if (c.slot < 0 && n == 5)
                 EXPECT_TRUE(w.Bilder()[n]->Empty());
             else
-                EXPECT_TRUE(reliability::holds(w, n, n < failing ? pictures::Computer : pictures::Spielkarten)) << "slot " << n;
+                EXPECT_TRUE(uitest::holds(w, n, n < failing ? pictures::Computer : pictures::Spielkarten)) << "slot " << n;
         }
 
         // The game goes on to its end, and every cell shows its slot as it now is.
@@ -208,16 +188,16 @@ TEST(SetChangeFaults, OneErrorBoxAndTheBoardShowsTheNewSetUpToTheFailingSlotAndT
             uitest::click(w, p[i].first);
             uitest::click(w, p[i].second);
         }
-        ASSERT_FALSE(watch.boxes.empty());
-        EXPECT_EQ(watch.boxes.back().text, "Geschafft!");
+        ASSERT_FALSE(responder.boxes().empty());
+        EXPECT_EQ(responder.boxes().back().text, "Geschafft!");
         const QImage board = uitest::painted(w);
         for (int r = 0; r < game::Zeilen; ++r)
             for (int col = 0; col < game::Spalten; ++col) {
                 const int bild = w.Spielstand().Karten(col, r).Bild;
                 if (c.slot < 0 && bild == 5)
-                    EXPECT_TRUE(reliability::showsNothing(w, board, {col, r})) << col << "," << r;
+                    EXPECT_TRUE(uitest::showsNothing(w, board, {col, r})) << col << "," << r;
                 else
-                    EXPECT_TRUE(reliability::showsCorner(w, board, {col, r}, platform::imageOf(*w.Bilder()[bild])))
+                    EXPECT_TRUE(uitest::showsCorner(w, board, {col, r}, platform::imageOf(*w.Bilder()[bild])))
                         << col << "," << r;
             }
     }
@@ -225,38 +205,37 @@ TEST(SetChangeFaults, OneErrorBoxAndTheBoardShowsTheNewSetUpToTheFailingSlotAndT
 
 TEST(SetChangeFaults, AFileRemovedBetweenTwoSetChangesFailsTheSecondChangeOnlyAtItsSlot)
 {
-    FixtureFolder folder{uitest::SpielkartenSet, uitest::TiereSet, uitest::UrlaubSet};
-    const auto cwd = folder.enter();
-    BoxWatch watch;
-    ui::TProgramm programm;
-    ui::TPaarfix& w = programm.Paarfix();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    testsupport::PictureFolder folder{testsupport::SpielkartenSet, testsupport::TiereSet, testsupport::UrlaubSet};
+    testsupport::ModalResponder responder;
+    responder.answerEveryBox();
+    uitest::StartedProgram program(folder.path());
+    ui::TPaarfix& w = program.w();
+    ASSERT_NO_FATAL_FAILURE(program.show());
 
     w.SetEntry(pictures::Tiere)->trigger();
-    const QString removed = uitest::onDisk(folder.path(), pictures::Pfad(pictures::Tiere, 7));
+    const QString removed = folder.file(pictures::Tiere, 7);
     QFile file(removed);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     file.close();
     ASSERT_TRUE(QFile::remove(removed));
     w.SetEntry(pictures::Urlaub)->trigger();
-    ASSERT_TRUE(watch.boxes.empty()) << "the sets in use are read anew, the others not at all";
+    ASSERT_TRUE(responder.boxes().empty()) << "the sets in use are read anew, the others not at all";
 
     w.SetEntry(pictures::Tiere)->trigger();
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, "Datei .\\Bilder\\Tiere\\Maus.bmp kann nicht geöffnet werden.");
+    ASSERT_EQ(responder.boxes().size(), 1u);
+    EXPECT_EQ(responder.boxes()[0].text, "Datei .\\Bilder\\Tiere\\Maus.bmp kann nicht geöffnet werden.");
     for (int n = 0; n < pictures::Bildzahl; ++n)
-        EXPECT_TRUE(reliability::holds(w, n, n < 7 ? pictures::Tiere : pictures::Urlaub)) << "slot " << n;
+        EXPECT_TRUE(uitest::holds(w, n, n < 7 ? pictures::Tiere : pictures::Urlaub)) << "slot " << n;
 
     // Back on disk, the file is read by the next change.
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
     w.SetEntry(pictures::Tiere)->trigger();
-    EXPECT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(responder.boxes().size(), 1u);
     for (int n = 0; n < pictures::Bildzahl; ++n)
-        EXPECT_TRUE(reliability::holds(w, n, pictures::Tiere)) << "slot " << n;
+        EXPECT_TRUE(uitest::holds(w, n, pictures::Tiere)) << "slot " << n;
 }
 
 } // namespace

@@ -1,15 +1,14 @@
 // Errors inside the handlers of the running window: a press whose reveal timer
 // cannot be had, and the tick and the repaints that run while the error box of a
 // failed set change is open. Each ends in the error box, and the game goes on.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "reliability_fixture.h"
+#include "modal_responder.h"
+#include "program_fixture.h"
 #include "timer.h"
 
 namespace {
 
-using reliability::BoxWatch;
 
 // A reveal timer for which the system has no timer left the next few times it is
 // armed; it ticks as usual afterwards. Created armed, like the window's own.
@@ -44,14 +43,15 @@ TEST(HandlerFaults, APressWithoutATimerEndsInTheErrorBoxAndTheNextDealPlaysOn)
     };
     for (const Case c : {Case{"a miss", false}, Case{"a match", true}}) {
         SCOPED_TRACE(c.name);
-        uitest::WorkingFolder cwd(uitest::fullPictureFolder());
         auto owned = std::make_unique<ScarceTimer>(1);
         ScarceTimer& uhr = *owned;
-        ui::TPaarfix w(nullptr, std::move(owned));
+        uitest::StartedProgram program(testsupport::fullPictureFolder(),
+                                       uitest::MainWindowAlone{std::move(owned)});
+        ui::TPaarfix& w = program.w();
         ASSERT_EQ(&w.Uhr(), &uhr);
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        BoxWatch watch;
+        ASSERT_NO_FATAL_FAILURE(program.show());
+        testsupport::ModalResponder responder;
+        responder.answerEveryBox();
 
         uitest::dealAndStart(w);
         const auto p = uitest::pairs(w);
@@ -60,10 +60,10 @@ TEST(HandlerFaults, APressWithoutATimerEndsInTheErrorBoxAndTheNextDealPlaysOn)
         uitest::click(w, first);
         uitest::click(w, second);
 
-        ASSERT_EQ(watch.boxes.size(), 1u);
-        EXPECT_EQ(watch.boxes[0].text, "Nicht genügend Timer verfügbar.");
-        EXPECT_EQ(watch.boxes[0].caption, "Reliability_tests");
-        EXPECT_EQ(watch.boxes[0].icon, QMessageBox::Critical);
+        ASSERT_EQ(responder.boxes().size(), 1u);
+        EXPECT_EQ(responder.boxes()[0].text, "Nicht genügend Timer verfügbar.");
+        EXPECT_EQ(responder.boxes()[0].caption, "Reliability_tests");
+        EXPECT_EQ(responder.boxes()[0].icon, QMessageBox::Critical);
         EXPECT_EQ(uhr.refused, 1);
         // The press stopped at the arming: the turn is counted and both cards are up
         // on screen, but neither the hit nor the miss is, nor are the fields written.
@@ -81,9 +81,9 @@ TEST(HandlerFaults, APressWithoutATimerEndsInTheErrorBoxAndTheNextDealPlaysOn)
         EXPECT_EQ(fields(w), (QStringList{"0", "0", "0"}));
         uitest::miss(w, 0, 1);
         EXPECT_EQ(fields(w), (QStringList{"1", "1", "0"}));
-        reliability::findAllPairs(w);
-        ASSERT_EQ(watch.boxes.size(), 2u);
-        EXPECT_EQ(watch.boxes[1].text, "Geschafft!");
+        uitest::findAllPairs(w);
+        ASSERT_EQ(responder.boxes().size(), 2u);
+        EXPECT_EQ(responder.boxes()[1].text, "Geschafft!");
         EXPECT_EQ(fields(w), (QStringList{"13", "1", "12"}));
         EXPECT_FALSE(w.Tisch().isEnabled());
     }
@@ -91,39 +91,34 @@ TEST(HandlerFaults, APressWithoutATimerEndsInTheErrorBoxAndTheNextDealPlaysOn)
 
 TEST(HandlerFaults, TheTickAndTheRepaintsRunWhileTheErrorBoxOfAFailedSetChangeIsOpen)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    uitest::writeSet(dir.path(), uitest::SpielkartenSet);
-    uitest::writeSet(dir.path(), uitest::TiereSet);
-    uitest::WorkingFolder cwd(dir.path());
-    ui::TProgramm programm;
-    ui::TPaarfix& w = programm.Paarfix();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    testsupport::PictureFolder folder{testsupport::SpielkartenSet, testsupport::TiereSet};
+    uitest::StartedProgram program(folder.path());
+    ui::TPaarfix& w = program.w();
+    ASSERT_NO_FATAL_FAILURE(program.show());
     uitest::dealAndStart(w);
     const auto p = uitest::pairs(w);
     uitest::click(w, p[0].first);
     uitest::click(w, p[0].second);
     const auto [a, b] = uitest::miss(w, 1, 8);
     ASSERT_TRUE(w.Uhr().Enabled());
-    reliability::spoil(dir.path(), pictures::Tiere, 5, reliability::Fault::Missing);
+    folder.spoil(pictures::Tiere, 5, testsupport::Fault::Missing);
 
-    BoxWatch watch;
+    testsupport::ModalResponder responder;
     bool ticked = false;
     QImage during;
-    watch.whileOpen = [&](QMessageBox*) {
+    responder.answerEveryBox([&](QMessageBox*) {
         ticked = QTest::qWaitFor([&] { return !w.Uhr().Enabled(); }, 5000);
         during = uitest::onScreen(w);
-    };
+    });
     w.SetEntry(pictures::Tiere)->trigger();
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, reliability::cannotOpen(pictures::Tiere, 5));
+    ASSERT_EQ(responder.boxes().size(), 1u);
+    EXPECT_EQ(responder.boxes()[0].text, uitest::cannotOpen(pictures::Tiere, 5));
     ASSERT_TRUE(ticked) << "the reveal tick came while the box was open";
 
     // The screen showed the slots as the failed change left them: the missed pair
     // face down with the new card back, the pair found with the new face 1.
-    const QImage tiereBack = uitest::picture(uitest::TiereSet, 0, 71, 96);
-    const QImage tiereFace = uitest::picture(uitest::TiereSet, 1, 71, 96);
+    const QImage tiereBack = testsupport::picture(testsupport::TiereSet, 0, 71, 96);
+    const QImage tiereFace = testsupport::picture(testsupport::TiereSet, 1, 71, 96);
     for (const game::Cell cell : {a, b})
         EXPECT_TRUE(uitest::shows(during, uitest::cellOrigin(w, cell.col, cell.row), tiereBack))
             << cell.col << "," << cell.row;
@@ -136,7 +131,7 @@ TEST(HandlerFaults, TheTickAndTheRepaintsRunWhileTheErrorBoxOfAFailedSetChangeIs
     uitest::click(w, p[6].second);
     EXPECT_EQ(fields(w), (QStringList{"3", "1", "2"}));
     EXPECT_TRUE(uitest::shows(uitest::painted(w), uitest::cellOrigin(w, p[6].first.col, p[6].first.row),
-                              uitest::picture(uitest::SpielkartenSet, 7, 71, 96)))
+                              testsupport::picture(testsupport::SpielkartenSet, 7, 71, 96)))
         << "face 7 lies in slot 7, which kept the old set's picture";
 }
 

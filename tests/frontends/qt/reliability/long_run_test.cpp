@@ -13,7 +13,8 @@
 #include <iostream>
 #include <string>
 
-#include "reliability_fixture.h"
+#include "modal_responder.h"
+#include "program_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <cstddef>
@@ -108,8 +109,8 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
     const int games = gameCount();
     ASSERT_GT(games, 0);
     // The program's own pictures, found from the project root as the program finds them.
-    uitest::WorkingFolder cwd(PAARFIX_SOURCE_DIR);
-    ASSERT_TRUE(QFileInfo::exists("Bilder/SpielKarten/Deckblatt.bmp"));
+    const QString root = QStringLiteral(PAARFIX_SOURCE_DIR);
+    ASSERT_TRUE(QFileInfo::exists(testsupport::onDisk(root, pictures::Pfad(pictures::Spielkarten, 0))));
     previousHandler = qInstallMessageHandler(quietHandler);
 
     const auto started = std::chrono::steady_clock::now();
@@ -118,12 +119,12 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
     long rssAfterFirstGame = 0;
     int turns = 0;
     {
-        reliability::BoxWatch watch;
-        ui::TProgramm programm;
-        ui::TPaarfix& w = programm.Paarfix();
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        ASSERT_TRUE(watch.boxes.empty());
+        testsupport::ModalResponder responder;
+        responder.answerEveryBox();
+        uitest::StartedProgram program(root);
+        ui::TPaarfix& w = program.w();
+        ASSERT_NO_FATAL_FAILURE(program.show());
+        ASSERT_TRUE(responder.boxes().empty());
 
         QAction* const sets[] = {w.SetEntry(pictures::Computer), w.SetEntry(pictures::Tiere), w.SetEntry(pictures::Urlaub), w.SetEntry(pictures::Spielkarten)};
         for (int g = 0; g < games; ++g) {
@@ -151,9 +152,9 @@ TEST(LongRun, GamesAndSetChangesKeepTheCountsRightAndTheMemoryFlat)
                 ASSERT_TRUE(fieldsAgree(w)) << "game " << g << ", pair " << i;
             }
             // One box a game, "Geschafft!"; the record is dropped so that it does not grow.
-            ASSERT_EQ(watch.boxes.size(), 1u) << "game " << g;
-            ASSERT_EQ(watch.boxes[0].text, QString::fromUtf8(game::TextGeschafft)) << "game " << g;
-            watch.boxes.clear();
+            ASSERT_EQ(responder.boxes().size(), 1u) << "game " << g;
+            ASSERT_EQ(responder.boxes()[0].text, QString::fromUtf8(game::TextGeschafft)) << "game " << g;
+            responder.forgetBoxes();
             ASSERT_EQ(w.Spielstand().Fehler, misses);
             ASSERT_FALSE(w.Tisch().isEnabled());
             ASSERT_FALSE(w.Spielbeginn->isEnabled());

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "played_frames.h"
-#include "qt_program_fixture.h"
+#include "program_fixture.h"
 
 namespace {
 
@@ -31,12 +31,12 @@ TEST_F(ProgramTest, EachSetEntryMovesTheBulletAndFitsBoardAndWindowWidth)
     };
     // Spielkarten first: already in use, it still narrows the window from 463 to 462.
     const Case cases[] = {
-        {&pictures::Spielkarten, uitest::SpielkartenSet, 462, {442, 396}},
-        {&pictures::Computer, uitest::ComputerSet, 576, {556, 372}},
-        {&pictures::Tiere, uitest::TiereSet, 462, {442, 396}},
-        {&pictures::Tiere, uitest::TiereSet, 462, {442, 396}},
-        {&pictures::Urlaub, uitest::UrlaubSet, 462, {442, 396}},
-        {&pictures::Computer, uitest::ComputerSet, 576, {556, 372}},
+        {&pictures::Spielkarten, testsupport::SpielkartenSet, 462, {442, 396}},
+        {&pictures::Computer, testsupport::ComputerSet, 576, {556, 372}},
+        {&pictures::Tiere, testsupport::TiereSet, 462, {442, 396}},
+        {&pictures::Tiere, testsupport::TiereSet, 462, {442, 396}},
+        {&pictures::Urlaub, testsupport::UrlaubSet, 462, {442, 396}},
+        {&pictures::Computer, testsupport::ComputerSet, 576, {556, 372}},
     };
     const int height = w().frameGeometry().height();
     const QList<QRect> fields{w().LabeledEditV->geometry(), w().LabeledEditF->geometry(),
@@ -64,7 +64,7 @@ TEST_F(ProgramTest, EachSetEntryMovesTheBulletAndFitsBoardAndWindowWidth)
 
         // The board shows the set's card backs, read from its folder.
         const pictures::TBildSatz& satz = *pictures::BildSaetze[static_cast<std::size_t>(c.set)];
-        const QImage back = uitest::picture(c.set, 0, satz.cellWidth, satz.cellHeight);
+        const QImage back = testsupport::picture(c.set, 0, satz.cellWidth, satz.cellHeight);
         const QImage screen = uitest::onScreen(w());
         for (int r = 0; r < game::Zeilen; ++r)
             for (int col = 0; col < game::Spalten; ++col)
@@ -117,7 +117,7 @@ TEST_F(ProgramTest, ASetChangeInTheMiddleOfATurnKeepsTheTurn)
 
     w().SetEntry(pictures::Computer)->trigger();
     EXPECT_TRUE(before == uitest::Snapshot(w())) << "cards, turn, counters and enabled flags stay";
-    const QImage face = uitest::picture(uitest::ComputerSet, 6, 90, 90);
+    const QImage face = testsupport::picture(testsupport::ComputerSet, 6, 90, 90);
     EXPECT_TRUE(QTest::qWaitFor([&] { return uitest::shows(uitest::onScreen(w()), uitest::cellOrigin(w(), p[5].first.col, p[5].first.row), face); }, 2000))
         << "the first card shows the new set's picture of the same number";
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "modal_responder.h"
-#include "qt_program_fixture.h"
+#include "program_fixture.h"
 
 namespace {
 
@@ -53,14 +53,12 @@ enum class Phase { Start, FirstCardUp, Reveal };
 // phase: right after start, with the first card of a turn face up, or with a
 // missed pair on screen and the timer armed.
 struct Started {
-    uitest::WorkingFolder folder{uitest::fullPictureFolder()};
-    std::unique_ptr<ui::TProgramm> programm = std::make_unique<ui::TProgramm>();
-    ui::TPaarfix& w = programm->Paarfix();
+    uitest::StartedProgram program;
+    ui::TPaarfix& w = program.w();
 
     explicit Started(Phase phase)
     {
-        w.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        program.show();
         if (phase == Phase::Start)
             return;
         uitest::dealAndStart(w);
@@ -195,8 +193,8 @@ TEST(ProgramEnd, YesEndsTheMessageLoop)
 {
     for (const Way* way : {&ViaBeenden, &ViaSessionEnd}) {
         SCOPED_TRACE(way->name);
-        uitest::WorkingFolder folder(uitest::fullPictureFolder());
-        ui::TProgramm programm;
+        uitest::StartedProgram program;
+        ui::TProgramm& programm = program.programm();
 
         testsupport::ModalResponder responder;
         responder.clickButton("&Ja").clickButton("&Ja");

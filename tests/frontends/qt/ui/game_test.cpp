@@ -1,13 +1,12 @@
 // Playing through the real window: a whole game to "Geschafft!", the reveal of
 // a missed pair, giving up, and errors raised inside a handler.
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "modal_responder.h"
-#include "qt_program_fixture.h"
+#include "program_fixture.h"
 
 namespace {
 
@@ -170,39 +169,32 @@ TEST_F(ProgramTest, AbbruchEndsTheGameOnlyOnYes)
     }
 }
 
-// Writes count bytes of text to the file of slot n of the animals below dir.
-void damage(const QString& dir, int n, const QByteArray& bytes)
-{
-    QFile file(uitest::onDisk(dir, pictures::Pfad(pictures::Tiere, n)));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 TEST(HandlerErrors, AFailedSetChangeShowsTheErrorBoxAndPlayGoesOn)
 {
     struct Case {
         const char* name;
-        std::function<void(const QString& dir)> spoil;
+        std::function<void(const testsupport::PictureFolder&)> spoil;
         const char* message;
     };
     const Case cases[] = {
-        {"no folder", [](const QString& dir) { QDir(uitest::onDisk(dir, pictures::Tiere.folder)).removeRecursively(); },
+        {"no folder",
+         [](const testsupport::PictureFolder& folder) {
+             QDir(testsupport::onDisk(folder.path(), pictures::Tiere.folder)).removeRecursively();
+         },
          "Datei .\\Bilder\\Tiere\\Deckblatt.bmp kann nicht geöffnet werden."},
-        {"short file", [](const QString& dir) { damage(dir, 4, "BM12"); }, "Stream-Lesefehler."},
-        {"not a bitmap", [](const QString& dir) { damage(dir, 11, QByteArray(200, 'x')); }, "Bitmap ist ungültig."},
+        {"short file", [](const testsupport::PictureFolder& folder) { folder.overwrite(pictures::Tiere, 4, "BM12"); },
+         "Stream-Lesefehler."},
+        {"not a bitmap",
+         [](const testsupport::PictureFolder& folder) { folder.overwrite(pictures::Tiere, 11, QByteArray(200, 'x')); },
+         "Bitmap ist ungültig."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        uitest::writeSet(dir.path(), uitest::SpielkartenSet);
-        uitest::writeSet(dir.path(), uitest::TiereSet);
-        c.spoil(dir.path());
-        uitest::WorkingFolder folder(dir.path());
-        ui::TProgramm programm;
-        ui::TPaarfix& w = programm.Paarfix();
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        testsupport::PictureFolder folder{testsupport::SpielkartenSet, testsupport::TiereSet};
+        c.spoil(folder);
+        uitest::StartedProgram program(folder.path());
+        ui::TPaarfix& w = program.w();
+        ASSERT_NO_FATAL_FAILURE(program.show());
         uitest::dealAndStart(w);
         const auto p = uitest::pairs(w);
         uitest::click(w, p[0].first);

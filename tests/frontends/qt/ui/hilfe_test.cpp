@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "modal_responder.h"
-#include "qt_program_fixture.h"
+#include "program_fixture.h"
 
 namespace {
 
@@ -44,12 +44,12 @@ TEST_F(ProgramTest, HilfeShowsTheHelpWindowsModallyWhileTheRevealGoesOn)
         entry->trigger();
         ASSERT_TRUE(responder.waitUntilDone());
 
-        EXPECT_EQ(shown, c.window(*programm)) << "the program's own help window";
+        EXPECT_EQ(shown, c.window(programm())) << "the program's own help window";
         EXPECT_EQ(responder.boxes().at(0).modality, Qt::ApplicationModal);
         EXPECT_TRUE(blockedWhileOpen) << "the board takes no press while the window is open";
         EXPECT_TRUE(tickedWhileOpen) << "the reveal timer ticked while the window was open";
         EXPECT_TRUE(backsWhileOpen) << "and its tick turned the missed pair on screen";
-        EXPECT_FALSE(c.window(*programm)->isVisible());
+        EXPECT_FALSE(c.window(programm())->isVisible());
         EXPECT_TRUE(before == uitest::Snapshot(w())) << "the game is as it was";
         uitest::clickThroughWindow(w(), uitest::pairs(w())[7].first);
         EXPECT_FALSE(w().Spielstand().ErsteKarte) << "once it is closed the board takes presses again";

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "modal_responder.h"
+#include "program_fixture.h"
 #include "timer.h"
-#include "qt_program_fixture.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ public:
         ASSERT_TRUE(responder.waitUntilDone());
     }
 
-    uitest::WorkingFolder folder{uitest::fullPictureFolder()};
-    std::unique_ptr<ui::TPaarfix> w;
+    std::unique_ptr<uitest::StartedProgram> program;
+    ui::TPaarfix* w = nullptr;
     QWidget other;  // another program's window
     game::Cell first;
     game::Cell second;
@@ -86,7 +86,9 @@ public:
 protected:
     void SetUp() override
     {
-        w = std::make_unique<ui::TPaarfix>(nullptr, std::make_unique<HeldTimer>());
+        program = std::make_unique<uitest::StartedProgram>(testsupport::fullPictureFolder(),
+                                                           uitest::MainWindowAlone{std::make_unique<HeldTimer>()});
+        w = &program->w();
         QPalette colours = w->palette();
         colours.setColor(QPalette::Inactive, QPalette::Base, QColor(250, 240, 200));
         colours.setColor(QPalette::Inactive, QPalette::Highlight, QColor(120, 120, 120));

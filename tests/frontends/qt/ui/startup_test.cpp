@@ -5,13 +5,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 
 #include "modal_responder.h"
 #include "played_frames.h"
-#include "qt_program_fixture.h"
+#include "program_fixture.h"
 
 namespace {
 
@@ -203,11 +204,10 @@ TEST_F(ProgramTest, TheContextMenuOfAStatusFieldIsGerman)
 // then centred anew by it, outer frame and all.
 TEST(ProgramStart, TheMainWindowIsCentredByItsOuterFrameAlsoWhenTheFrameComesLate)
 {
-    uitest::WorkingFolder folder(uitest::fullPictureFolder());
     testsupport::PlayedFrames frames;
-    ui::TPaarfix w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    uitest::StartedProgram program(testsupport::fullPictureFolder(), uitest::MainWindowAlone{});
+    ui::TPaarfix& w = program.w();
+    ASSERT_NO_FATAL_FAILURE(program.show());
     frames.frameArrives(w, QMargins(10, 34, 10, 10));
     EXPECT_TRUE(testsupport::centredIn(frames.outer(w), w.screen()->availableGeometry()));
 }
@@ -228,11 +228,11 @@ protected:
 
 TEST(ProgramStart, BuildsTheMainWindowFirstAndTheHelpWindowsHidden)
 {
-    uitest::WorkingFolder folder(uitest::fullPictureFolder());
     CreationRecorder recorder;
     qApp->installEventFilter(&recorder);
-    auto programm = std::make_unique<ui::TProgramm>();
+    auto program = std::make_unique<uitest::StartedProgram>();
     qApp->removeEventFilter(&recorder);
+    ui::TProgramm* programm = &program->programm();
 
     const auto place = [&](QObject* window) {
         const auto it = std::find(recorder.created.begin(), recorder.created.end(), window);
@@ -257,7 +257,7 @@ TEST(ProgramStart, BuildsTheMainWindowFirstAndTheHelpWindowsHidden)
                                 {&programm->Autor(), "Autor"},
                                 {&programm->RegelnBox(), "RegelnBox"}})
         QObject::connect(window, &QObject::destroyed, [&destroyed, name = name] { destroyed.push_back(name); });
-    programm.reset();
+    program.reset();
     EXPECT_EQ(destroyed, (std::vector<std::string>{"RegelnBox", "Autor", "InfoBox", "Paarfix"}));
 }
 
@@ -265,7 +265,6 @@ TEST(ProgramStart, MissingFirstPictureShowsTheErrorBoxBeforeTheWindowOpens)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    uitest::WorkingFolder folder(empty.path());
 
     bool mainWindowShown = false;
     bool helpWindowsBuilt = false;
@@ -281,7 +280,7 @@ TEST(ProgramStart, MissingFirstPictureShowsTheErrorBoxBeforeTheWindowOpens)
         ASSERT_NE(messageBox, nullptr);
         messageBox->button(QMessageBox::Ok)->click();
     });
-    ui::TProgramm programm;
+    uitest::StartedProgram program(empty.path());
     ASSERT_TRUE(responder.waitUntilDone());
     ASSERT_EQ(responder.boxes().size(), 1u);
     const testsupport::BoxRecord& box = responder.boxes()[0];
@@ -292,9 +291,8 @@ TEST(ProgramStart, MissingFirstPictureShowsTheErrorBoxBeforeTheWindowOpens)
     EXPECT_FALSE(helpWindowsBuilt) << "the error box comes while the main window is being built";
 
     // The rest of FormCreate did not run: no board setup.
-    ui::TPaarfix& w = programm.Paarfix();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ui::TPaarfix& w = program.w();
+    ASSERT_NO_FATAL_FAILURE(program.show());
     for (int r = 0; r < game::Zeilen; ++r)
         for (int c = 0; c < game::Spalten; ++c)
             EXPECT_EQ(w.Spielstand().Karten(c, r), (game::TKarte{0, false})) << c << "," << r;
@@ -318,13 +316,13 @@ TEST(ProgramStart, AFailedStartUpLoadStillGivesEveryRunItsOwnDeals)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    uitest::WorkingFolder folder(empty.path());
 
     std::vector<game::TKarten> deals;
     for (int run = 0; run < 2; ++run) {
         testsupport::ModalResponder responder;
         responder.closeBox();
-        ui::TPaarfix w;
+        uitest::StartedProgram program(empty.path(), uitest::MainWindowAlone{});
+        ui::TPaarfix& w = program.w();
         ASSERT_TRUE(responder.waitUntilDone());
         ASSERT_EQ(responder.boxes().size(), 1u) << "the error box shows as before";
         EXPECT_TRUE(w.Spielbeginn->isEnabled()) << "the rest of the board setup stays undone";

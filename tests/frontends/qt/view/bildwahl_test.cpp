@@ -9,24 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "bild_fixture.h"
 #include "bitmap/filesystem.h"
 #include "boardview.h"
+#include "picture_folder.h"
 #include "pictures/bildwahl.h"
 #include "rtl/errors.h"
+#include "test_pictures.h"
+#include "working_folder.h"
 
 namespace {
 
 using pictures::TBildSatz;
-
-// The index of a set in pictures::BildSaetze, which picks its test colours.
-int setIndex(const TBildSatz& satz)
-{
-    for (int i = 0; i < 4; ++i)
-        if (pictures::BildSaetze[static_cast<std::size_t>(i)] == &satz)
-            return i;
-    return -1;
-}
 
 // A main window stand-in that records what the set change asks of it, with the
 // grid's settings at the time of each call; the board view on it is the grid.
@@ -72,26 +65,22 @@ class BildwahlTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        for (const TBildSatz* satz : pictures::BildSaetze)
-            testbild::writeSet(dir.path(), *satz, setIndex(*satz));
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
         host.window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
         QTest::qWait(20);
     }
-    void TearDown() override { QDir::setCurrent(oldCwd); }
 
-    QString file(const TBildSatz& satz, int n) const { return testbild::onDisk(dir.path(), pictures::Pfad(satz, n)); }
+    QString file(const TBildSatz& satz, int n) const { return folder.file(satz, n); }
     // Expects slots from..to (inclusive) to show the set's pictures.
     void expectSlots(int from, int to, const TBildSatz& satz) const
     {
         for (int n = from; n <= to; ++n)
-            EXPECT_EQ(testbild::middle(bilder[n]), testbild::colour(setIndex(satz), n)) << satz.caption << " slot " << n;
+            EXPECT_EQ(testsupport::middleColour(bilder, n), testsupport::colourOf(testsupport::setIndex(satz), n))
+                << satz.caption << " slot " << n;
     }
 
-    const QString oldCwd = QDir::currentPath();
-    QTemporaryDir dir;
+    const testsupport::PictureFolder folder;
+    const testsupport::WorkingFolder cwd{folder.path().toStdString()};
     pictures::TBilder bilder;
     TestHost host;
 };
@@ -163,24 +152,22 @@ TEST_F(BildwahlTest, ASetChangeRepaintsNothingItselfButMarksTheWholeBoard)
 TEST_F(BildwahlTest, ChoosingTheSetInUseReadsItsFilesAgain)
 {
     pictures::LadeStartBilder(bilder, bitmap::hostFileSystem());
-    testbild::writeBmp(file(pictures::Spielkarten, 9), 71, 96, QColor(7, 7, 7));
+    QImage grey(71, 96, QImage::Format_RGB32);
+    grey.fill(QColor(7, 7, 7));
+    testsupport::writeBmp(file(pictures::Spielkarten, 9), grey);
     pictures::Bildwechsel(pictures::Spielkarten, bilder, host.board, host, bitmap::hostFileSystem());
-    EXPECT_EQ(testbild::middle(bilder[9]), QColor(7, 7, 7));
+    EXPECT_EQ(testsupport::middleColour(bilder, 9), 0x070707u);
 }
 
 TEST_F(BildwahlTest, AFailedSetChangeKeepsTheOldPicturesFromTheFailingSlotOn)
 {
     for (const int failing : {0, 7, 12}) {
         pictures::LadeStartBilder(bilder, bitmap::hostFileSystem());
-        const QString broken = file(pictures::Tiere, failing);
-        QFile f(broken);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("XY this is no bitmap");
-        f.close();
+        folder.overwrite(pictures::Tiere, failing, "XY this is no bitmap");
         EXPECT_THROW(pictures::Bildwechsel(pictures::Tiere, bilder, host.board, host, bitmap::hostFileSystem()), rtl::EInvalidGraphic) << failing;
         expectSlots(0, failing - 1, pictures::Tiere);
         expectSlots(failing, 12, pictures::Spielkarten);
-        testbild::writeSet(dir.path(), pictures::Tiere, setIndex(pictures::Tiere));
+        folder.write(testsupport::TiereSet);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <qdrawutil.h>
 
-#include "bild_fixture.h"
+#include "test_pictures.h"
 #include "boardview.h"
 
 namespace {
@@ -18,7 +18,6 @@ class BoardPaintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
         for (int r = 0; r < game::Zeilen; ++r)
             for (int c = 0; c < game::Spalten; ++c)
                 karten(c, r) = {1, true};
@@ -38,7 +37,6 @@ protected:
         return shot.copy(QRect(tisch().mapTo(&host, QPoint(0, 0)), tisch().size()));
     }
 
-    QTemporaryDir dir;
     pictures::TBilder bilder;
     game::TKarten karten;
     QWidget host;
@@ -85,9 +83,9 @@ TEST_F(BoardPaintTest, APictureSmallerThanItsCellLeavesTheFillAroundIt)
     };
     for (const Case& c : {Case{{60, 96}, {73 + 65, 50}}, Case{{71, 80}, {73 + 30, 90}},
                           Case{{60, 100}, {73 + 65, 50}}, Case{{80, 90}, {73 + 30, 92}}}) {
-        bilder[0] = testbild::bitmap(dir.path(), 71, 96, before);
+        bilder[0] = testsupport::solidPicture(71, 96, before.rgb());
         board->repaintBoard();
-        bilder[0] = testbild::bitmap(dir.path(), c.picture.width(), c.picture.height(), after);
+        bilder[0] = testsupport::solidPicture(c.picture.width(), c.picture.height(), after.rgb());
         board->repaintBoard();
         const QImage shot = onScreen();
         const QPoint inFill = platform::TDrawGrid::clientToWidget(c.inFill);

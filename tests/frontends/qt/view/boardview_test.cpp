@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "bild_fixture.h"
+#include "picture_folder.h"
 #include "boardview.h"
 
 namespace {
@@ -20,9 +20,8 @@ class BoardViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
         for (int n = 0; n < pictures::Bildzahl; ++n)
-            bilder[n] = testbild::bitmap(dir.path(), 71, 96, testbild::colour(0, n));
+            bilder[n] = testsupport::solidPicture(71, 96, testsupport::colourOf(0, n));
         for (int r = 0; r < game::Zeilen; ++r)
             for (int c = 0; c < game::Spalten; ++c)
                 karten(c, r) = {1 + (c + 6 * r) % 12, true};
@@ -52,7 +51,6 @@ protected:
     // What painting Tisch now gives at a client point.
     QColor painted(int x, int y) { return tisch().grab().toImage().pixelColor(at(x, y)); }
 
-    QTemporaryDir dir;
     pictures::TBilder bilder;
     game::TKarten karten;
     QWidget host;
@@ -86,7 +84,7 @@ TEST_F(BoardViewTest, EachCellShowsThePictureOfItsCardAtItsCorner)
     for (int r = 0; r < game::Zeilen; ++r) {
         for (int c = 0; c < game::Spalten; ++c) {
             const game::TKarte& k = karten(c, r);
-            const QColor expected = testbild::colour(0, k.Verdeckt ? 0 : k.Bild);
+            const QColor expected = testsupport::colour(0, k.Verdeckt ? 0 : k.Bild);
             for (const QPoint p : {QPoint(0, 0), QPoint(70, 95), QPoint(35, 48)})
                 EXPECT_EQ(image.pixelColor(at(c * 73 + p.x(), r * 98 + p.y())), expected) << c << "," << r;
             EXPECT_EQ(image.pixelColor(at(c * 73 + 71, r * 98 + 10)), QColor(192, 192, 192));
@@ -97,7 +95,7 @@ TEST_F(BoardViewTest, EachCellShowsThePictureOfItsCardAtItsCorner)
 TEST_F(BoardViewTest, WithNinetyPixelCellsThePicturesLie92PixelsApart)
 {
     for (int n = 0; n < pictures::Bildzahl; ++n)
-        bilder[n] = testbild::bitmap(dir.path(), 90, 90, testbild::colour(3, n));
+        bilder[n] = testsupport::solidPicture(90, 90, testsupport::colourOf(3, n));
     tisch().setDefaultColWidth(90);
     tisch().setDefaultRowHeight(90);
     tisch().setHeight(372);
@@ -107,7 +105,7 @@ TEST_F(BoardViewTest, WithNinetyPixelCellsThePicturesLie92PixelsApart)
     for (int r = 0; r < game::Zeilen; ++r) {
         for (int c = 0; c < game::Spalten; ++c) {
             const game::TKarte& k = karten(c, r);
-            const QColor expected = testbild::colour(3, k.Verdeckt ? 0 : k.Bild);
+            const QColor expected = testsupport::colour(3, k.Verdeckt ? 0 : k.Bild);
             EXPECT_EQ(image.pixelColor(at(c * 92, r * 92)), expected) << c << "," << r;
             EXPECT_EQ(image.pixelColor(at(c * 92 + 89, r * 92 + 89)), expected) << c << "," << r;
             EXPECT_EQ(image.pixelColor(at(c * 92 + 90, r * 92 + 10)), QColor(192, 192, 192));
@@ -119,12 +117,12 @@ TEST_F(BoardViewTest, WithNinetyPixelCellsThePicturesLie92PixelsApart)
 TEST_F(BoardViewTest, AFaceUpCardWithPictureZeroShowsTheBack)
 {
     karten(2, 1) = {0, false};
-    EXPECT_EQ(painted(2 * 73 + 5, 98 + 5), testbild::colour(0, 0));
+    EXPECT_EQ(painted(2 * 73 + 5, 98 + 5), testsupport::colour(0, 0));
 }
 
 TEST_F(BoardViewTest, APictureIsDrawnAtItsOwnSizeNotClippedToTheCell)
 {
-    bilder[0] = testbild::bitmap(dir.path(), 90, 90, QColor(1, 2, 3));
+    bilder[0] = testsupport::solidPicture(90, 90, 0x010203);
     const QImage image = tisch().grab().toImage();
     EXPECT_EQ(image.pixelColor(at(71, 10)), QColor(1, 2, 3));    // over the line right of cell 0, 0
     EXPECT_EQ(image.pixelColor(at(72, 89)), QColor(1, 2, 3));
@@ -185,11 +183,11 @@ TEST_F(BoardViewTest, RepaintBoardShowsTheBoardAsItWasDuringTheCall)
 {
     karten(1, 0).Verdeckt = false;
     board->repaintBoard();
-    EXPECT_EQ(onScreen(73 + 5, 5), testbild::colour(0, karten(1, 0).Bild));
+    EXPECT_EQ(onScreen(73 + 5, 5), testsupport::colour(0, karten(1, 0).Bild));
     karten(1, 0).Verdeckt = true;
-    EXPECT_EQ(onScreen(73 + 5, 5), testbild::colour(0, karten(1, 0).Bild));  // not painted again yet
+    EXPECT_EQ(onScreen(73 + 5, 5), testsupport::colour(0, karten(1, 0).Bild));  // not painted again yet
     board->repaintBoard();
-    EXPECT_EQ(onScreen(73 + 5, 5), testbild::colour(0, 0));
+    EXPECT_EQ(onScreen(73 + 5, 5), testsupport::colour(0, 0));
 }
 
 TEST_F(BoardViewTest, TheTickRepaintsWhileArmedThenDisarmsAfterOneSecond)
@@ -207,9 +205,9 @@ TEST_F(BoardViewTest, TheTickRepaintsWhileArmedThenDisarmsAfterOneSecond)
     board->armTimer();
     QTest::qWait(500);
     board->armTimer();  // the due time stays
-    EXPECT_EQ(onScreen(4 * 73 + 5, 3 * 98 + 5), testbild::colour(0, karten(4, 3).Bild));
+    EXPECT_EQ(onScreen(4 * 73 + 5, 3 * 98 + 5), testsupport::colour(0, karten(4, 3).Bild));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !board->Uhr().Enabled(); }));
-    EXPECT_EQ(onScreen(4 * 73 + 5, 3 * 98 + 5), testbild::colour(0, 0));
+    EXPECT_EQ(onScreen(4 * 73 + 5, 3 * 98 + 5), testsupport::colour(0, 0));
     ASSERT_GE(armedWhilePainting.size(), 24u);
     for (std::size_t i = 0; i < 24; ++i)
         EXPECT_TRUE(armedWhilePainting[i]);

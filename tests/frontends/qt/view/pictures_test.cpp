@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@
 #include "pictures/bildsatz.h"
 #include "bitmap.h"
 #include "bitmapimage.h"
-#include "rtl/cp1252.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -26,26 +27,14 @@ namespace {
 // the suite runs from the project root whatever folder it was started in.
 class PicturesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(QStringLiteral(PAARFIX_SOURCE_DIR)));
-    }
-    static void TearDownTestSuite() { QDir::setCurrent(previous_); }
+    static void SetUpTestSuite() { folder_.emplace(PAARFIX_SOURCE_DIR); }
+    static void TearDownTestSuite() { folder_.reset(); }
 
 private:
-    static inline QString previous_;
+    static inline std::optional<testsupport::WorkingFolder> folder_;
 };
 
-// The file system name of a program path: UTF-8 with slashes, as the loader opens it.
-std::string onDisk(const std::string& programPath)
-{
-    std::string path = rtl::cp1252ToUtf8(programPath);
-    for (char& ch : path)
-        if (ch == '\\')
-            ch = '/';
-    return path;
-}
+using testsupport::onDisk;
 
 
 struct BmpHeader {
