@@ -77,7 +77,9 @@ const MenuBar::Entry* MenuBar::entry(UINT id) const
 void MenuBar::setSpielbeginnEnabled(HWND window, bool enabled)
 {
     EnableMenuItem(menu_, spielbeginn_, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-    DrawMenuBar(window);
+    // A hidden window draws its bar when it is shown.
+    if (IsWindowVisible(window))
+        DrawMenuBar(window);
 }
 
 void MenuBar::checkSet(int set)
