@@ -30,7 +30,7 @@ void shellOpen(HWND owner, const std::wstring& url)
 bool initCommonControls(DWORD classes)
 {
     using InitCommonControls = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    // Loaded under the program's manifest, which asks for version 6.
+    // The classic common controls: the program's manifest asks for no other version.
     static const auto init = find<InitCommonControls>(L"comctl32.dll", "InitCommonControlsEx");
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), classes};
     return init && init(&controls);

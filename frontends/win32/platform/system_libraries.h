@@ -12,8 +12,8 @@ namespace platform {
 // shell cannot be loaded nothing opens.
 void shellOpen(HWND owner, const std::wstring& url);
 
-// Registers the common controls' window classes that InitCommonControlsEx registers
-// for classes, once per call that finds them missing. Gives whether they are there.
+// Registers the common controls' window classes that classes (InitCommonControlsEx's
+// flags) names; gives whether they are registered.
 bool initCommonControls(DWORD classes);
 
 } // namespace platform
