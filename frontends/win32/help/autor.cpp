@@ -70,7 +70,7 @@ void TAutor::createContents()
                                platform::instance(), nullptr);
     std::wstring hint = platform::wide(program::HintAutorBild);
     TTTOOLINFOW tool{};
-    // The size that common controls before version 6 take as well.
+    // The size the classic common controls take; the whole structure is version 6's.
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = handle();
