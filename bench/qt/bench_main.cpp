@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +28,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "paarfix_bench: no pictures under %s/Bilder\n", PAARFIX_SOURCE_DIR);
         return 1;
     }
+    // The set-change figures resize the game's window and the floor's in turn, and
+    // each resize gives a window a new backing store of about 1 MB. With glibc's
+    // sliding thresholds the two, freed and made in alternation, are mapped afresh
+    // and faulted in page by page every time, which neither window pays when it is
+    // resized alone. Fixed thresholds keep them on the heap, for both sides alike.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
     qtHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -2,11 +2,10 @@
 // green central widget of the main window's client size, and nothing else.
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
-#include <QPalette>
 #include <QWidget>
 
 #include "firstpaint.h"
+#include "floorwindow.h"
 
 // With an argument (the process start in CLOCK_REALTIME microseconds) the window
 // ends at its first full paint and prints the time; without one it stays open,
@@ -19,21 +18,7 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, argv);
 
     QMainWindow window;
-    window.setWindowTitle("Floor");
-    QMenuBar* bar = window.menuBar();
-    bar->addMenu("&Datei")->addAction("&Beenden");
-    bar->addAction("&Spielbeginn");
-    bar->addMenu("&Bilderwahl")->addAction("&Spielkarten");
-    bar->addMenu("&Hilfe")->addAction("&Info");
-
-    auto* client = new QWidget(&window);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 0));
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
-    client->setFixedSize(463, 450);
-    window.setCentralWidget(client);
-    window.setFixedSize(463, bar->sizeHint().height() + 450);
+    QWidget* client = bench::buildFloorWindow(window, 463, 450);
 
     if (probe)
         new bench::FirstPaintProbe(client, start);

@@ -1,11 +1,15 @@
 // A picture-set change of the real main window beside the toolkit's floor: the
-// same 13 files read by plain QImage loads.
+// same 13 files read by plain QImage loads, and the same change of the window's
+// width given to a bare main window.
 #include <QImage>
+#include <QMainWindow>
 #include <array>
 #include <benchmark/benchmark.h>
 
 #include "benchsupport.h"
+#include "floorwindow.h"
 #include "paarfix.h"
+#include "windowframe.h"
 
 namespace {
 
@@ -52,6 +56,32 @@ struct PlainLoads {
     std::array<QString, pictures::Bildzahl> computer;
 };
 
+// The floor with the toolkit's cost of the same resize: the loads, then the bare
+// main window set to the outer width the set gives the game's window, its client
+// area with it, and the events handled, with the repaint of the whole window that
+// Qt does when a window's width changes. With alternate:0 the width stays.
+struct PlainSetChange {
+    explicit PlainSetChange(bool alternate) : loads(alternate)
+    {
+        client = bench::buildFloorWindow(window, ui::TPaarfix::ClientWidth, ui::TPaarfix::ClientHeight);
+        bench::showAndSettle(window);
+    }
+    void operator()()
+    {
+        loads();
+        const pictures::TBildSatz& satz = loads.useComputer ? pictures::Computer : pictures::Spielkarten;
+        const QMargins frame = platform::WindowFrame(window);
+        const int inner = satz.windowWidth() - frame.left() - frame.right();
+        client->setFixedWidth(inner);
+        window.setFixedWidth(inner);
+        QCoreApplication::processEvents();
+    }
+
+    PlainLoads loads;
+    QMainWindow window;
+    QWidget* client = nullptr;
+};
+
 void BM_SetChange_Game(benchmark::State& state)
 {
     GameSetChange change(state.range(0) != 0);
@@ -70,12 +100,30 @@ void BM_SetChange_PlainLoads(benchmark::State& state)
 }
 BENCHMARK(BM_SetChange_PlainLoads)->ComputeStatistics("min", bench::minimum)->ArgName("alternate")->Arg(0)->Arg(1);
 
+void BM_SetChange_PlainResize(benchmark::State& state)
+{
+    PlainSetChange change(state.range(0) != 0);
+    for (auto _ : state)
+        change();
+}
+BENCHMARK(BM_SetChange_PlainResize)->ComputeStatistics("min", bench::minimum)->ArgName("alternate")->Arg(0)->Arg(1);
+
+// Against the loads and the same resize of a bare window: the figure with a target.
 void BM_Paired_SetChange(benchmark::State& state)
+{
+    GameSetChange change(state.range(0) != 0);
+    PlainSetChange plain(state.range(0) != 0);
+    bench::runPaired(state, change, plain);
+}
+BENCHMARK(BM_Paired_SetChange)->ArgName("alternate")->Arg(0)->Arg(1);
+
+// Against the loads alone, as before the floor had the resize.
+void BM_Paired_SetChange_vs_Loads(benchmark::State& state)
 {
     GameSetChange change(state.range(0) != 0);
     PlainLoads loads(state.range(0) != 0);
     bench::runPaired(state, change, loads);
 }
-BENCHMARK(BM_Paired_SetChange)->ArgName("alternate")->Arg(0)->Arg(1);
+BENCHMARK(BM_Paired_SetChange_vs_Loads)->ArgName("alternate")->Arg(0)->Arg(1);
 
 } // namespace

@@ -150,8 +150,8 @@ awk -v pg="$paint_game" -v pf="$paint_floor" -v mg="$mem_game" -v mf="$mem_floor
   function verdict(ok) { return ok ? "met" : "NOT met" }
   BEGIN {
     printf "%-34s %12s %12s %12s  %s\n", "figure", "paarfix", "floor", "ratio/diff", "target"
-    printf "%-34s %12.1f %12.1f %11.2fx  <= 1.2x: %s\n", "first full paint, ms (median of " runs ")",
-           pg / 1000, pf / 1000, pg / pf, verdict(pg <= 1.2 * pf)
+    printf "%-34s %12.1f %12.1f %11.2fx  <= 1.1x: %s\n", "first full paint, ms (median of " runs ")",
+           pg / 1000, pf / 1000, pg / pf, verdict(pg <= 1.1 * pf)
     printf "%-34s %12.1f %12.1f %+10.1f M  <= +8 MiB: %s\n", "peak memory, MiB (median of " runs ")",
            mg / 1024, mf / 1024, (mg - mf) / 1024, verdict(mg - mf <= 8 * 1024)
     printf "%-34s %12d %12d %+11d  own wakeups 0: %s\n", "context switches in " secs " s idle",

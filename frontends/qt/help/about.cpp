@@ -33,16 +33,22 @@ QPixmap autorBild()
 
 } // namespace
 
-TAutor::TAutor(QWidget* parent)
+TAutor::TAutor(Build build, QWidget* parent)
     : TModalForm(QString::fromUtf8(program::CaptionAutor),
                  QSize(program::autorwindow::ClientWidth, program::autorwindow::ClientHeight), false, parent)
 {
     setObjectName(QStringLiteral("Autor"));
+    // The picture shows its tooltip whether or not this window is the active one.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    if (build == Build::Now)
+        ensureBuilt();
+}
+
+void TAutor::buildComponents()
+{
     QFont font(QString::fromUtf8(program::HelpWindowFont.family));
     font.setPixelSize(program::HelpWindowFont.pixels);
     setFont(font);
-    // The picture shows its tooltip whether or not this window is the active one.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     AutorBild = new QLabel(this);
     AutorBild->setObjectName(QStringLiteral("AutorBild"));

@@ -13,10 +13,15 @@ namespace help {
 class TAutor : public TModalForm {
     Q_OBJECT
 public:
-    explicit TAutor(QWidget* parent = nullptr);
+    explicit TAutor(QWidget* parent = nullptr) : TAutor(Build::Now, parent) {}
+    explicit TAutor(Build build, QWidget* parent = nullptr);
+
+protected:
+    // The picture, decoded here, and the window's font.
+    void buildComponents() override;
 
 private:
-    QLabel* AutorBild;
+    QLabel* AutorBild = nullptr;
 };
 
 } // namespace help

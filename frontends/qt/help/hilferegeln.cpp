@@ -49,12 +49,18 @@ QTextBlockFormat RegelZeilen(const QFont& font)
 
 } // namespace
 
-TRegelnBox::TRegelnBox(QWidget* parent)
+TRegelnBox::TRegelnBox(Build build, QWidget* parent)
     : TModalForm(qs(program::CaptionRegeln),
                  QSize(program::regelnwindow::ClientWidth, program::regelnwindow::ClientHeight), true, parent)
 {
-    namespace layout = program::regelnwindow;
     setObjectName(QStringLiteral("RegelnBox"));
+    if (build == Build::Now)
+        ensureBuilt();
+}
+
+void TRegelnBox::buildComponents()
+{
+    namespace layout = program::regelnwindow;
     setFont(PixelFont(qs(program::HelpWindowFont.family), program::HelpWindowFont.pixels, false));
 
     MemoTip = new QTextEdit(this);

@@ -14,11 +14,17 @@ namespace help {
 class TRegelnBox : public TModalForm {
     Q_OBJECT
 public:
-    explicit TRegelnBox(QWidget* parent = nullptr);
+    explicit TRegelnBox(QWidget* parent = nullptr) : TRegelnBox(Build::Now, parent) {}
+    explicit TRegelnBox(Build build, QWidget* parent = nullptr);
+
+protected:
+    // The heading and the text box with their fonts and the text laid out, and
+    // the window's font; the text box takes the focus.
+    void buildComponents() override;
 
 private:
-    QTextEdit* MemoTip;
-    QLabel* LabelH;
+    QTextEdit* MemoTip = nullptr;
+    QLabel* LabelH = nullptr;
 };
 
 } // namespace help

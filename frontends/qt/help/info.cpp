@@ -115,12 +115,18 @@ void RestyleLink(QLabel* link, const program::infowindow::LinkLook& look)
 
 } // namespace
 
-TInfoBox::TInfoBox(QWidget* parent)
+TInfoBox::TInfoBox(Build build, QWidget* parent)
     : TModalForm(qs(program::CaptionInfo),
                  QSize(program::infowindow::ClientWidth, program::infowindow::ClientHeight), false, parent)
 {
-    namespace layout = program::infowindow;
     setObjectName(QStringLiteral("InfoBox"));
+    if (build == Build::Now)
+        ensureBuilt();
+}
+
+void TInfoBox::buildComponents()
+{
+    namespace layout = program::infowindow;
     setFont(FontOf(layout::Font));
 
     Panel1 = new TPanel(this);

@@ -19,7 +19,8 @@ class TAutor;
 class TInfoBox : public TModalForm {
     Q_OBJECT
 public:
-    explicit TInfoBox(QWidget* parent = nullptr);
+    explicit TInfoBox(QWidget* parent = nullptr) : TInfoBox(Build::Now, parent) {}
+    explicit TInfoBox(Build build, QWidget* parent = nullptr);
 
     // The author window that CopyrightClick shows. The program creates the info
     // window first, so it is handed in afterwards; without one, a click on the
@@ -27,6 +28,8 @@ public:
     void SetAutor(TAutor* autor);
 
 protected:
+    // The panel with its labels, their fonts and sizes, and the window's font.
+    void buildComponents() override;
     // Routes pointer and click events of the link labels and the copyright notice
     // to their handlers, each through platform::guarded.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,13 +43,13 @@ private:
     void MailToClick();
     void CopyrightClick();
 
-    QWidget* Panel1;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Copyright;
-    QLabel* Hinweis;
-    QLabel* Internet;
-    QLabel* MailTo;
+    QWidget* Panel1 = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Copyright = nullptr;
+    QLabel* Hinweis = nullptr;
+    QLabel* Internet = nullptr;
+    QLabel* MailTo = nullptr;
 
     QPointer<TAutor> autor_;
     QObject* pressed_ = nullptr;  // the label under a left press, until its release

@@ -2,9 +2,9 @@
 #include "modalform.h"
 
 #include "program/layout.h"
+#include "programicon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
@@ -33,7 +33,7 @@ TModalForm::TModalForm(const QString& caption, QSize clientSize, bool minimizeBo
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(caption);
-    setWindowIcon(QIcon(QStringLiteral(":/paarfix/paarfix-32.png")));
+    setWindowIcon(platform::ProgramIcon());
     setFixedSize(clientSize);
     setSizeGripEnabled(false);
 
@@ -44,8 +44,26 @@ TModalForm::TModalForm(const QString& caption, QSize clientSize, bool minimizeBo
     setAutoFillBackground(true);
 }
 
+void TModalForm::ensureBuilt()
+{
+    if (built_)
+        return;
+    built_ = true;
+    buildComponents();
+}
+
+void TModalForm::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
 int TModalForm::ShowModal()
 {
+    // Before the native window is made below, so that it is made with the
+    // components in place, as for a window built at once.
+    ensureBuilt();
     setWindowModality(Qt::ApplicationModal);
     setWindowState(windowState() & ~Qt::WindowMinimized);
 

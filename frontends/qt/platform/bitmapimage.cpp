@@ -1,6 +1,9 @@
 // Qt images over the pixels of the core's pictures.
 #include "bitmapimage.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -33,6 +36,29 @@ const QImage& TPictureImage::of(const bitmap::TBitmap& picture)
         version_ = picture.Version();
     }
     return image_;
+}
+
+const QImage& TPictureImage::withRightEdge(const bitmap::TBitmap& picture, int edgeWidth, const QColor& edgeColour)
+{
+    const QRgb colour = edgeColour.rgb();
+    if (picture.Version() == edgedVersion_ && edgeWidth == edgeWidth_ && colour == edgeColour_)
+        return edged_;
+    edgedVersion_ = picture.Version();
+    edgeWidth_ = edgeWidth;
+    edgeColour_ = colour;
+    edged_ = QImage();
+    const std::uint32_t* pixels = picture.Pixels();
+    if (!pixels)
+        return edged_;
+    const int width = picture.Width();
+    const int height = picture.Height();
+    edged_ = QImage(width + std::max(edgeWidth, 0), height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(edged_.scanLine(y));
+        std::memcpy(line, pixels + std::size_t(y) * std::size_t(width), std::size_t(width) * sizeof(QRgb));
+        std::fill(line + width, line + edged_.width(), colour);
+    }
+    return edged_;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // The core's pictures as Qt images, for drawing: wrapped, never converted.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <cstdint>
 
@@ -22,9 +23,19 @@ class TPictureImage {
 public:
     const QImage& of(const bitmap::TBitmap& picture);
 
+    // The picture with edgeWidth columns of edgeColour added on its right, as a
+    // board cell is drawn with the grid line beside it: a copy, made again only when
+    // the picture's version, the width or the colour has changed. A null image for
+    // an empty picture.
+    const QImage& withRightEdge(const bitmap::TBitmap& picture, int edgeWidth, const QColor& edgeColour);
+
 private:
     std::uint64_t version_ = 0;
     QImage image_;
+    std::uint64_t edgedVersion_ = 0;
+    int edgeWidth_ = 0;
+    QRgb edgeColour_ = 0;
+    QImage edged_;
 };
 
 } // namespace platform

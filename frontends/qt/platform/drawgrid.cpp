@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "errorbox.h"
@@ -13,8 +15,6 @@
 namespace platform {
 
 namespace {
-
-const QColor GridLineColor(192, 192, 192);
 
 // The sunken edge of qDrawWinPanel, pixel for pixel, from eight filled rectangles:
 // the polylines qDrawWinPanel strokes cost more than the whole rest of a repaint.
@@ -137,11 +137,12 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
     std::exception_ptr failure;
     {
         QPainter painter(this);
-        // A disabled grid looks like an enabled one: always the active colours.
-        QPalette colours = palette();
-        colours.setCurrentColorGroup(QPalette::Active);
-        if (!clientRect().contains(event->rect()))
+        if (!clientRect().contains(event->rect())) {
+            // A disabled grid looks like an enabled one: always the active colours.
+            QPalette colours = palette();
+            colours.setCurrentColorGroup(QPalette::Active);
             drawSunkenFrame(painter, rect(), colours);
+        }
 
         painter.translate(FrameWidth, FrameWidth);
         const QRect client(QPoint(0, 0), clientRect().size());
@@ -166,14 +167,46 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region)
     const int pitchY = rowHeight_ + lineWidth_;
     const QRect grid(0, 0, colCount_ * pitchX, rowCount_ * pitchY);
 
+    // What each cell's drawing covers, asked of all cells, those outside the region
+    // too: a drawing that reaches beyond its cell may reach into the region.
+    enum Cover : std::uint8_t { Open, Covered, Exactly };
+    QVarLengthArray<Cover, 64> covers(qsizetype(colCount_) * rowCount_);
+    bool beyondCells = false;
+    for (int row = 0; row < rowCount_; ++row)
+        for (int col = 0; col < colCount_; ++col) {
+            Cover cover = Open;
+            if (OnDrawCell && OnCellExtent) {
+                const QSize extent = OnCellExtent(col, row);
+                if (extent.width() >= colWidth_ && extent.height() >= rowHeight_)
+                    cover = extent == QSize(colWidth_, rowHeight_) ? Exactly : Covered;
+                beyondCells = beyondCells || extent.width() > colWidth_ || extent.height() > rowHeight_;
+            }
+            covers[row * colCount_ + col] = cover;
+        }
+    // Where nothing is drawn beyond its cell, a line beside a cell drawn exactly to
+    // its size shows only the line's colour, whoever paints it.
+    const auto withLine = [&](int col, int row) {
+        return !beyondCells && lineWidth_ > 0 && covers[row * colCount_ + col] == Exactly;
+    };
+
     // What lies beyond the last column or row has the window colour.
     for (const QRect& r : region - QRegion(grid))
         painter.fillRect(r, window);
 
+    // Each vertical line down the rows whose cell does not draw it, in runs.
     for (int col = 0; col < colCount_; ++col) {
-        const QRect line(col * pitchX + colWidth_, 0, lineWidth_, grid.height());
-        if (region.intersects(line))
-            painter.fillRect(line, GridLineColor);
+        for (int row = 0; row < rowCount_;) {
+            if (withLine(col, row)) {
+                ++row;
+                continue;
+            }
+            const int first = row;
+            while (row < rowCount_ && !withLine(col, row))
+                ++row;
+            const QRect line(col * pitchX + colWidth_, first * pitchY, lineWidth_, (row - first) * pitchY);
+            if (region.intersects(line))
+                painter.fillRect(line, GridLineColor);
+        }
     }
     for (int row = 0; row < rowCount_; ++row) {
         const QRect line(0, row * pitchY + rowHeight_, grid.width(), lineWidth_);
@@ -191,7 +224,8 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region)
             TGridDrawState state;
             state.Selected = selection.contains(col, row);
             state.Focused = focused && col == current_.X && row == current_.Y;
-            if (!OnDrawCell || !OnCellOpaque || !OnCellOpaque(col, row))
+            state.WithLine = withLine(col, row);
+            if (covers[row * colCount_ + col] == Open)
                 painter.fillRect(cell, state.Selected && !state.Focused ? highlight : window);
             if (OnDrawCell)
                 OnDrawCell(col, row, cell, state, painter);

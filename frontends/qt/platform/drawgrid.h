@@ -2,6 +2,7 @@
 // cell, a range selection and mouse presses reported in client coordinates.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -32,10 +33,15 @@ struct TGridRect {
 };
 
 // How a cell is being drawn: inside the selection, and whether it is the current
-// cell of a grid that has the keyboard focus.
+// cell of a grid that has the keyboard focus. WithLine asks the handler to paint,
+// besides the cell, the grid line to its right over the cell's rows (GridLineWidth
+// columns in TDrawGrid::GridLineColor), which the grid then leaves out: one blit
+// of a picture with the line beside it costs about what the picture alone costs,
+// while the line drawn on its own goes row by row.
 struct TGridDrawState {
     bool Selected = false;
     bool Focused = false;
+    bool WithLine = false;
 };
 
 // The keys and buttons held at a press, and whether the press is the second one
@@ -67,6 +73,8 @@ class TDrawGrid : public QWidget {
 
 public:
     static constexpr int FrameWidth = 2;
+    // The grid lines' colour, silver.
+    static inline const QColor GridLineColor{192, 192, 192};
 
     // Paints one cell: its column and row, its rectangle in client coordinates,
     // its state, and a painter in client coordinates clipped to the client area
@@ -80,13 +88,16 @@ public:
 
     explicit TDrawGrid(QWidget* parent = nullptr);
 
-    // Tells whether OnDrawCell will cover the whole cell with opaque pixels; such a
-    // cell is not filled first, since its fill would be painted over anyway. Must
-    // not throw. Without it every cell is filled.
-    using CellOpaqueHandler = std::function<bool(int col, int row)>;
+    // The size of what OnDrawCell will paint with opaque pixels from the cell's
+    // top-left corner; an empty size for nothing. Must not throw. A cell that it
+    // covers is not filled first, since its fill would be painted over anyway. Where
+    // it is exactly the cell's size, and no cell's drawing reaches beyond its own
+    // cell, the cell is drawn WithLine. Without it every cell is filled and every
+    // line drawn by the grid.
+    using CellExtentHandler = std::function<QSize(int col, int row)>;
 
     DrawCellHandler OnDrawCell;
-    CellOpaqueHandler OnCellOpaque;
+    CellExtentHandler OnCellExtent;
     MouseDownHandler OnMouseDown;
 
     int ColCount() const { return colCount_; }

@@ -15,6 +15,7 @@
 #include "hilferegeln.h"
 #include "info.h"
 #include "messagedlg.h"
+#include "programicon.h"
 #include "program/layout.h"
 #include "program/texts.h"
 
@@ -49,7 +50,7 @@ TPaarfix::TPaarfix(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
 {
     setObjectName("Paarfix");
     setWindowTitle(qs(program::TextPaarfix));
-    setWindowIcon(QIcon(":/paarfix/paarfix-32.png"));
+    setWindowIcon(platform::ProgramIcon());
     setCentralWidget(client_);
 
     // Components in creation order; the first four are also the tab order.
@@ -57,6 +58,11 @@ TPaarfix::TPaarfix(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     board_.OnMouseDown = [this](int x, int y) { TischMouseDown(x, y); };
     board_.OnTimer = [this] { core_.UhrTimer(); };
     createStatusFields();
+    // Only now: a line edit lays out its empty text as it is made, in the font it
+    // inherits then. Made under the window's font, each would load that font for
+    // nothing (the fields have a bold font of their own); under the application
+    // font they load the one the menu bar needs anyway.
+    setClientFont();
     createMenu();
     setTabOrder(&board_.Tisch(), LabeledEditV);
     setTabOrder(LabeledEditV, LabeledEditF);
@@ -81,15 +87,19 @@ QWidget* TPaarfix::createClient()
 {
     auto* client = new QWidget(this);
     client->setObjectName("Client");
-    QFont font(qs(program::mainwindow::Font.family));
-    font.setPixelSize(program::mainwindow::Font.pixels);
-    client->setFont(font);
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, qcolor(program::mainwindow::Colour));
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFixedSize(ClientWidth, ClientHeight);
     return client;
+}
+
+void TPaarfix::setClientFont()
+{
+    QFont font(qs(program::mainwindow::Font.family));
+    font.setPixelSize(program::mainwindow::Font.pixels);
+    client_->setFont(font);
 }
 
 void TPaarfix::SetHilfeFenster(help::TInfoBox* infoBox, help::TRegelnBox* regelnBox)

@@ -112,6 +112,7 @@ private:
     void closeWindow() override;
 
     QWidget* createClient();
+    void setClientFont();
     void createStatusFields();
     void createMenu();
     QAction* addCommand(QWidget* menu, const program::MenuItem& item);

@@ -2,17 +2,17 @@
 #include "programm.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 
 #include "fonts.h"
+#include "programicon.h"
 
 namespace ui {
 
 TProgramm::Anwendung::Anwendung()
 {
     platform::InstallFontSubstitutes();
-    QApplication::setWindowIcon(QIcon(":/paarfix/paarfix-32.png"));
+    QApplication::setWindowIcon(platform::ProgramIcon());
     // The texts that Qt draws itself (the edit fields' context menu, key names) in
     // German like the rest of the program, whatever the user's locale. Without the
     // translation file they stay English and the program runs as before.
@@ -24,21 +24,24 @@ TProgramm::TProgramm() = default;
 
 void TProgramm::createPaarfix() { paarfix_.emplace(); }
 
+// The help windows are built hidden and get their components at their first
+// showing: most runs never show them, and the first paint of the game need not
+// wait for their fonts, text layouts and the author picture.
 void TProgramm::createInfoBox()
 {
-    infoBox_.emplace();
+    infoBox_.emplace(help::Build::AtFirstShowing);
     paarfix_->SetHilfeFenster(&*infoBox_, nullptr);
 }
 
 void TProgramm::createAutor()
 {
-    autor_.emplace();
+    autor_.emplace(help::Build::AtFirstShowing);
     infoBox_->SetAutor(&*autor_);
 }
 
 void TProgramm::createRegelnBox()
 {
-    regelnBox_.emplace();
+    regelnBox_.emplace(help::Build::AtFirstShowing);
     paarfix_->SetHilfeFenster(&*infoBox_, &*regelnBox_);
 }
 

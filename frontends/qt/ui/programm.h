@@ -14,8 +14,9 @@ namespace ui {
 
 // Building it runs the program's start up to the message loop: the main window
 // Paarfix (whose creation runs its creation sequence), then InfoBox, Autor and
-// RegelnBox, all three hidden. Destroying it destroys them in the reverse order
-// (Paarfix last, which releases the pictures).
+// RegelnBox, all three hidden, each building its components at its first
+// showing. Destroying it destroys them in the reverse order (Paarfix last, which
+// releases the pictures).
 class TProgramm : private program::ProgramHost {
     // Built before the windows: the program-wide font substitutes and icon, and
     // Qt's own texts in German. Destroyed after them.

@@ -20,10 +20,10 @@ TBoardView::TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     tisch_->setGridLineWidth(grid.lineWidth);
     tisch_->setGeometry(place.x, place.y, place.width, place.height);
     tisch_->setEnabled(false);
-    tisch_->OnDrawCell = [this](int col, int row, const QRect&, platform::TGridDrawState, QPainter& painter) {
-        TischDrawCell(col, row, painter);
+    tisch_->OnDrawCell = [this](int col, int row, const QRect&, platform::TGridDrawState state, QPainter& painter) {
+        TischDrawCell(col, row, state.WithLine, painter);
     };
-    tisch_->OnCellOpaque = [this](int col, int row) { return CellCovered(col, row); };
+    tisch_->OnCellExtent = [this](int col, int row) { return CellExtent(col, row); };
     tisch_->OnMouseDown = [this](Qt::MouseButton, platform::TShiftState, int x, int y) {
         if (OnMouseDown)
             OnMouseDown(x, y);
@@ -38,7 +38,7 @@ TBoardView::~TBoardView()
 {
     if (tisch_) {
         tisch_->OnDrawCell = nullptr;
-        tisch_->OnCellOpaque = nullptr;
+        tisch_->OnCellExtent = nullptr;
         tisch_->OnMouseDown = nullptr;
     }
 }
@@ -59,7 +59,7 @@ void TBoardView::setDefaultRowHeight(int height) { tisch_->setDefaultRowHeight(h
 void TBoardView::setHeight(int height) { tisch_->setHeight(height); }
 void TBoardView::setWidth(int width) { tisch_->setWidth(width); }
 
-void TBoardView::TischDrawCell(int col, int row, QPainter& painter)
+void TBoardView::TischDrawCell(int col, int row, bool withLine, QPainter& painter)
 {
     if (!karten_ || !bilder_)
         return;
@@ -68,7 +68,10 @@ void TBoardView::TischDrawCell(int col, int row, QPainter& painter)
     if (!bild || bild->Empty())
         return;
     const pictures::Rect cell = tisch_->Geometry().cellRect(col, row);
-    painter.drawImage(QPoint(cell.x, cell.y), images_[static_cast<std::size_t>(slot)].of(*bild));
+    platform::TPictureImage& image = images_[static_cast<std::size_t>(slot)];
+    painter.drawImage(QPoint(cell.x, cell.y),
+                      withLine ? image.withRightEdge(*bild, tisch_->GridLineWidth(), platform::TDrawGrid::GridLineColor)
+                               : image.of(*bild));
 }
 
 const bitmap::TBitmap* TBoardView::pictureAt(int col, int row) const
@@ -82,11 +85,12 @@ const bitmap::TBitmap* TBoardView::pictureAt(int col, int row) const
     return (*bilder_)[slot].get();
 }
 
-bool TBoardView::CellCovered(int col, int row) const
+QSize TBoardView::CellExtent(int col, int row) const
 {
     const bitmap::TBitmap* bild = pictureAt(col, row);
-    return bild && !bild->Empty() && bild->Width() >= tisch_->DefaultColWidth()
-           && bild->Height() >= tisch_->DefaultRowHeight();
+    if (!bild || bild->Empty())
+        return QSize();
+    return QSize(bild->Width(), bild->Height());
 }
 
 } // namespace view

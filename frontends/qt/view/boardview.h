@@ -56,13 +56,16 @@ public:
 
     // OnDrawCell of Tisch: draws the slot of the card at col, row (the back while
     // it lies face down) from the cell's top-left corner, at the picture's own size
-    // and not clipped to the cell; a slot without a picture draws nothing. A picture
-    // number outside 0..12 raises ERangeError.
-    void TischDrawCell(int col, int row, QPainter& painter);
-    // Whether TischDrawCell covers the whole cell at col, row: its picture is at
-    // least the cell's size (pictures are drawn opaque). False for a picture
+    // and not clipped to the cell; a slot without a picture draws nothing. With
+    // withLine (which Tisch asks only of a picture exactly the cell's size) the
+    // grid line to the picture's right is drawn in the same blit. A picture number
+    // outside 0..12 raises ERangeError.
+    void TischDrawCell(int col, int row, bool withLine, QPainter& painter);
+    void TischDrawCell(int col, int row, QPainter& painter) { TischDrawCell(col, row, false, painter); }
+    // OnCellExtent of Tisch: the size of the picture that TischDrawCell draws at
+    // col, row (pictures are drawn opaque); empty for none, and for a picture
     // number outside 0..12, which TischDrawCell reports.
-    bool CellCovered(int col, int row) const;
+    QSize CellExtent(int col, int row) const;
 
 private:
     const bitmap::TBitmap* pictureAt(int col, int row) const;
