@@ -3,7 +3,6 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "program/layout.h"
@@ -60,6 +59,19 @@ private:
     PAINTSTRUCT ps_{};
     HDC dc_;
 };
+
+pictures::GridButton buttonOf(UINT msg)
+{
+    switch (msg) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_RBUTTONUP: return pictures::GridButton::Right;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_MBUTTONUP: return pictures::GridButton::Middle;
+    default: return pictures::GridButton::Left;
+    }
+}
 
 void fill(HDC dc, const RECT& rect, COLORREF colour)
 {
@@ -144,28 +156,15 @@ RECT TTisch::cellBounds(int col, int row) const
     return {cell.x, cell.y, cell.x + cell.width, cell.y + cell.height};
 }
 
-TTisch::Marking TTisch::marking(int col, int row) const
-{
-    if (focused_ && current_ == game::Cell{col, row})
-        return Marking::Focused;
-    const bool selected = col >= std::min(current_.col, anchor_.col) && col <= std::max(current_.col, anchor_.col)
-                          && row >= std::min(current_.row, anchor_.row) && row <= std::max(current_.row, anchor_.row);
-    return selected ? Marking::Selected : Marking::Plain;
-}
-
 void TTisch::changeMarking(const std::function<void()>& change)
 {
-    std::array<Marking, game::Spalten * game::Zeilen> before{};
-    for (int row = 0; row < game::Zeilen; ++row)
-        for (int col = 0; col < game::Spalten; ++col)
-            before[static_cast<std::size_t>(row * game::Spalten + col)] = marking(col, row);
+    const pictures::GridSelection before = selection_;
+    const bool focusedBefore = focused_;
     change();
-    for (int row = 0; row < game::Zeilen; ++row)
-        for (int col = 0; col < game::Spalten; ++col)
-            if (before[static_cast<std::size_t>(row * game::Spalten + col)] != marking(col, row)) {
-                const RECT cell = cellBounds(col, row);
-                InvalidateRect(handle(), &cell, FALSE);
-            }
+    for (const game::Cell cell : pictures::changedMarking(before, focusedBefore, selection_, focused_)) {
+        const RECT bounds = cellBounds(cell.col, cell.row);
+        InvalidateRect(handle(), &bounds, FALSE);
+    }
 }
 
 const TTisch::SlotImage* TTisch::slotImage(int slot)
@@ -216,10 +215,10 @@ void TTisch::paint(HDC dc, const RECT& update)
             RECT overlap;
             if (!IntersectRect(&overlap, &cell, &update))
                 continue;
-            const Marking mark = marking(col, row);
-            fill(dc, cell, mark == Marking::Selected ? highlight : window);
+            const pictures::CellMarking mark = selection_.marking(col, row, focused_);
+            fill(dc, cell, mark.highlit ? highlight : window);
             TischDrawCell(dc, pictures, col, row);
-            if (mark == Marking::Focused)
+            if (mark.focusRect)
                 DrawFocusRect(dc, &cell);
         }
     DeleteDC(pictures);
@@ -239,51 +238,36 @@ void TTisch::TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow)
     SelectObject(pictures, old);
 }
 
-void TTisch::press(UINT msg, LPARAM lParam)
+void TTisch::press(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     SetFocus(handle());
     const game::Cell cell = grid_.cellAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-    if (msg == WM_LBUTTONDOWN && cell.col >= 0) {
-        changeMarking([&] { current_ = anchor_ = cell; });
-        selecting_ = true;
+    const pictures::GridButton button = buttonOf(msg);
+    const bool isDouble = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
+    changeMarking([&] { selection_.press(cell, button, isDouble, (wParam & MK_SHIFT) != 0); });
+    if (selection_.dragging())
         SetCapture(handle());
-    }
     if (OnMouseDown)
         OnMouseDown(cell);
 }
 
 void TTisch::key(WPARAM key)
 {
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    game::Cell to = shift ? anchor_ : current_;
+    pictures::GridKey gridKey{};
     switch (key) {
-    case VK_LEFT: --to.col; break;
-    case VK_RIGHT: ++to.col; break;
-    case VK_UP: --to.row; break;
-    case VK_DOWN: ++to.row; break;
-    // Every row is in view, so a page is the whole board.
-    case VK_PRIOR: to.row = 0; break;
-    case VK_NEXT: to.row = grid_.rowCount - 1; break;
-    case VK_HOME:
-        to.col = 0;
-        if (control)
-            to.row = 0;
-        break;
-    case VK_END:
-        to.col = grid_.colCount - 1;
-        if (control)
-            to.row = grid_.rowCount - 1;
-        break;
+    case VK_UP: gridKey = pictures::GridKey::Up; break;
+    case VK_DOWN: gridKey = pictures::GridKey::Down; break;
+    case VK_LEFT: gridKey = pictures::GridKey::Left; break;
+    case VK_RIGHT: gridKey = pictures::GridKey::Right; break;
+    case VK_PRIOR: gridKey = pictures::GridKey::PageUp; break;
+    case VK_NEXT: gridKey = pictures::GridKey::PageDown; break;
+    case VK_HOME: gridKey = pictures::GridKey::Home; break;
+    case VK_END: gridKey = pictures::GridKey::End; break;
     default: return;
     }
-    to.col = std::clamp(to.col, 0, grid_.colCount - 1);
-    to.row = std::clamp(to.row, 0, grid_.rowCount - 1);
-    changeMarking([&] {
-        anchor_ = to;
-        if (!shift)
-            current_ = to;
-    });
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    changeMarking([&] { selection_.key(gridKey, shift, ctrl); });
 }
 
 LRESULT TTisch::message(UINT msg, WPARAM wParam, LPARAM lParam)
@@ -301,23 +285,23 @@ LRESULT TTisch::message(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK: press(msg, lParam); return 0;
+    case WM_MBUTTONDBLCLK: press(msg, wParam, lParam); return 0;
     case WM_MOUSEMOVE:
-        if (selecting_ && (wParam & MK_LBUTTON)) {
-            const int x = std::clamp(GET_X_LPARAM(lParam), 0, grid_.clientWidth() - 1);
-            const int y = std::clamp(GET_Y_LPARAM(lParam), 0, grid_.clientHeight() - 1);
-            const game::Cell cell = grid_.cellAt(x, y);
-            if (cell.col >= 0 && cell != anchor_)
-                changeMarking([&] { anchor_ = cell; });
+        if (selection_.dragging()) {
+            const game::Cell cell = grid_.cellAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            changeMarking([&] { selection_.drag(cell, (wParam & MK_LBUTTON) != 0); });
         }
         return 0;
     case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        selection_.release(buttonOf(msg));
+        if (msg == WM_LBUTTONUP && GetCapture() == handle())
+            ReleaseCapture();
+        return 0;
     case WM_CAPTURECHANGED:
-        if (selecting_) {
-            selecting_ = false;
-            if (msg == WM_LBUTTONUP)
-                ReleaseCapture();
-        }
+        // Losing the mouse ends a drag as the left button's release does.
+        selection_.release(pictures::GridButton::Left);
         return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

@@ -1,6 +1,6 @@
 // The board grid Tisch: a window class of its own that draws the cards from the
-// board and the picture slots, turns presses into cells, keeps a current cell and a
-// selection, and owns the reveal timer Uhr.
+// board and the picture slots, turns presses into cells, moves its current cell and
+// selection by the core's rules, and owns the reveal timer Uhr.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "game/karten.h"
 #include "pictures/bildwahl.h"
 #include "pictures/grid_geometry.h"
+#include "pictures/grid_selection.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
 #include "platform/window_timer.h"
@@ -36,7 +37,7 @@ public:
 
     rtl::TTimer& Uhr() { return *uhr_; }
     const pictures::GridGeometry& geometry() const { return grid_; }
-    game::Cell currentCell() const { return current_; }
+    game::Cell currentCell() const { return selection_.current(); }
 
     // The board's view operations.
     void repaintBoard() override;
@@ -58,18 +59,15 @@ private:
         int width = 0;
         int height = 0;
     };
-    enum class Marking { Plain, Selected, Focused };
-
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void paint(HDC dc, const RECT& update);
     void TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow);
     const SlotImage* slotImage(int slot);
-    Marking marking(int col, int row) const;
     RECT cellBounds(int col, int row) const;
-    // Moves the current cell, the selection's other corner, and the focus, repainting
-    // the cells whose marking changes.
+    // Runs change on the selection or the focus, then repaints the cells whose
+    // marking it changed, and no other.
     void changeMarking(const std::function<void()>& change);
-    void press(UINT msg, LPARAM lParam);
+    void press(UINT msg, WPARAM wParam, LPARAM lParam);
     void key(WPARAM key);
 
     pictures::GridGeometry grid_;
@@ -78,10 +76,8 @@ private:
     std::array<SlotImage, pictures::Bildzahl> images_;
     platform::WindowTimer systemTimer_;
     std::unique_ptr<rtl::TTimer> uhr_;
-    game::Cell current_{0, 0};
-    game::Cell anchor_{0, 0};  // the selection spans current_ to anchor_
+    pictures::GridSelection selection_;
     bool focused_ = false;
-    bool selecting_ = false;
     bool handCursor_ = false;
 };
 

@@ -1,7 +1,11 @@
 // The program under Wine from start to "Geschafft!": the window as it opens, a whole
 // game played by clicks with every face checked against its file, and the counters.
+#include <algorithm>
 #include <array>
+#include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
 
@@ -163,6 +167,55 @@ TEST_F(GameTest, WholeGameToGeschafftWithTheCounters)
     for (int index = 0; index < 24; ++index)
         EXPECT_TRUE(sameInside(cell(index % 6, index / 6), faces[static_cast<std::size_t>(seen[static_cast<std::size_t>(index)])]))
             << index;
+}
+
+// With an empty card back every face-down cell shows its fill: the keys move the
+// current cell (the focus rectangle) and stretch the selection (the highlight), and
+// each step repaints what it marks anew.
+TEST_F(GameTest, KeysMoveTheCurrentCellAndStretchTheSelection)
+{
+    std::ofstream(folder.picture("SpielKarten", "Deckblatt"), std::ios::binary | std::ios::trunc);
+    start();
+    dealAndStart();
+    const Fields main = mainWindow();
+    const std::uint32_t window = std::stoul(main.at("colour.window"), nullptr, 16);
+    const std::uint32_t highlight = std::stoul(main.at("colour.highlight"), nullptr, 16);
+    // From the first status field back to the board.
+    x().key("Tab", {"Shift_L"});
+    ASSERT_TRUE(eventually([this] { return mainWindow().at("focus") == "TDrawGrid:"; }));
+
+    const struct {
+        const char* key;
+        std::vector<std::string> modifiers;
+        game::Cell current;
+        std::vector<game::Cell> highlit;
+    } steps[] = {
+        {"Right", {}, {1, 0}, {}},
+        {"Down", {"Shift_L"}, {1, 1}, {{1, 0}}},
+        {"Right", {"Shift_L"}, {2, 1}, {{1, 0}, {2, 0}, {1, 1}}},
+        {"Right", {"Control_L"}, {2, 1}, {{1, 0}, {2, 0}, {1, 1}}},
+        {"End", {"Control_L"}, {5, 3}, {}},
+        {"Home", {}, {0, 3}, {}},
+        {"Prior", {}, {0, 0}, {}},
+    };
+    for (const auto& step : steps) {
+        x().key(step.key, step.modifiers);
+        auto shown = [&] {
+            for (int row = 0; row < 4; ++row)
+                for (int col = 0; col < 6; ++col) {
+                    const game::Cell at{col, row};
+                    const Pixels pixels = cell(col, row);
+                    const bool lit = std::find(step.highlit.begin(), step.highlit.end(), at) != step.highlit.end();
+                    if (pixels.at(35, 48) != (lit ? highlight : window))
+                        return false;
+                    // The focus rectangle's dots along the border of the current cell only.
+                    if ((pixels.at(0, 0) != (lit ? highlight : window)) != (at == step.current))
+                        return false;
+                }
+            return true;
+        };
+        EXPECT_TRUE(eventually(shown)) << step.key << " to " << step.current.col << "," << step.current.row;
+    }
 }
 
 } // namespace
