@@ -64,10 +64,6 @@ inline constexpr std::array<StatusField, 3> StatusFields{{
 }};
 inline constexpr FontSpec StatusFont{SansSerif, 11, true};
 inline constexpr int LabelSpacing = 3;
-// The reveal timer Uhr: its interval, and armed in the layout, so that it runs from
-// the window's creation until the board setup disarms it.
-inline constexpr int UhrInterval = 1000;
-inline constexpr bool UhrEnabled = true;
 // Typing limit of the status fields; text the program writes is never cut.
 inline constexpr int StatusMaxLength = 2;
 // The label's top for a field and a label height: centred, integer division.

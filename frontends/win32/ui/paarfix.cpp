@@ -44,8 +44,7 @@ TPaarfix::TPaarfix(const bitmap::FileSystem& files)
     tisch_->OnTimer = [this] { guarded([&] { core_->UhrTimer(); }); };
 
     // The reveal timer runs from the start; the board setup stops it.
-    if (program::mainwindow::UhrEnabled)
-        guarded([this] { tisch_->armTimer(); });
+    guarded([this] { tisch_->armTimer(); });
     guarded([this] { core_->FormCreate(); });
 }
 

@@ -5,8 +5,6 @@
 
 #include <cstring>
 
-#include "program/layout.h"
-
 namespace view {
 
 namespace {
@@ -86,7 +84,7 @@ TTisch::TTisch(HWND parent, RECT bounds) : systemTimer_(nullptr, 0)
     create({L"TDrawGrid", CS_DBLCLKS, nullptr, nullptr}, WS_EX_CLIENTEDGE, L"",
            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED, bounds, parent);
     systemTimer_ = platform::WindowTimer(handle(), UhrId);
-    uhr_ = std::make_unique<rtl::TTimer>(systemTimer_, false, program::mainwindow::UhrInterval);
+    uhr_ = std::make_unique<rtl::TTimer>(systemTimer_, false, game::RevealMilliseconds);
     uhr_->OnTimer = [this] {
         if (OnTimer)
             OnTimer();
