@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkgconf git
+  # The browser front-end: the compiler, the browser its tests drive, and the font tool.
+  emscripten chromium python3 python3-fonttools python3-brotli
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2

@@ -1,0 +1,50 @@
+// Layout pixels to device pixels: where a layout length or position falls on a screen
+// of any scale, and pictures resampled to the device pixels they cover.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace web {
+
+// Device pixels per layout pixel. Positions and lengths are rounded each on its own,
+// so that equal layout lengths (the cells) are equal device lengths everywhere, and
+// what lies between them (the lines) may differ by one device pixel.
+struct DeviceScale {
+    double scale = 1;
+
+    int at(int layout) const;  // a layout length or offset, in whole device pixels
+    bool one() const { return scale == 1; }
+};
+
+// Pixels as the core's pictures hold them: 0xFFRRGGBB, rows top to bottom. version
+// tells a changed picture at the same address from the one before it.
+struct PixelView {
+    int width = 0;
+    int height = 0;
+    const std::uint32_t* pixels = nullptr;
+    std::uint64_t version = 0;
+};
+
+// The picture resampled to width × height: each device pixel the average of the
+// picture's pixels it covers, weighted by how much of each it covers. A whole-number
+// enlargement repeats every pixel unchanged, the same size copies it.
+std::vector<std::uint32_t> Resample(const PixelView& picture, int width, int height);
+
+// Resampled pictures kept for their next painting, by picture, version and size.
+class ResampleCache {
+public:
+    const std::vector<std::uint32_t>& get(const PixelView& picture, int width, int height);
+    void clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        const std::uint32_t* pixels;
+        std::uint64_t version;
+        int fromWidth, fromHeight, width, height;
+        std::vector<std::uint32_t> scaled;
+    };
+    std::vector<Entry> entries_;
+};
+
+} // namespace web

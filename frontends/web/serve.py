@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Serves a folder as a static web site on 127.0.0.1 only: the site of the browser
+front-end, for playing it (scripts/play-web.sh) and for its tests.
+
+    python3 frontends/web/serve.py SITE_FOLDER [PORT]     (PORT 0: any free port)
+"""
+
+import functools
+import gzip
+import http.server
+import os
+import socket
+import sys
+import threading
+
+TYPES = {
+    ".wasm": "application/wasm",
+    ".js": "text/javascript",
+    ".css": "text/css",
+    ".html": "text/html; charset=utf-8",
+    ".webmanifest": "application/manifest+json",
+    ".woff2": "font/woff2",
+    ".bmp": "image/bmp",
+    ".png": "image/png",
+    ".txt": "text/plain; charset=utf-8",
+}
+
+
+# What a static web server sends compressed when the browser takes gzip.
+COMPRESSED = (".wasm", ".js", ".css", ".html", ".webmanifest", ".bmp", ".txt", ".json")
+
+
+class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    """Files of the folder with their types, compressed as static web servers send
+    them, and no answer from any cache but the browser's own checks: every request
+    reaches the folder as it is now."""
+
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+    # Connections are kept open between requests, as any web server keeps them.
+    protocol_version = "HTTP/1.1"
+    # Set per server: a list that every request's path is appended to.
+    requests = None
+
+    def setup(self):
+        super().setup()
+        # Headers and body go out in separate writes; without this, a kept-open
+        # connection waits for the peer's delayed acknowledgement between them.
+        self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
+    def handle(self):
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass  # the browser went away, as a closed tab's does
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def do_GET(self):
+        if self.requests is not None:
+            self.requests.append(self.path)
+        path = self.translate_path(self.path)
+        if (not path.endswith(COMPRESSED) or "gzip" not in self.headers.get("Accept-Encoding", "")
+                or not os.path.isfile(path)):
+            super().do_GET()
+            return
+        try:
+            body = compressed(path)
+        except OSError:
+            super().do_GET()
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, format, *args):
+        pass
+
+
+_packed = {}
+_packing = threading.Lock()
+
+
+def compressed(path):
+    """The file at path as gzip sends it, made once for each content of the file."""
+    info = os.stat(path)
+    key = (path, info.st_mtime_ns, info.st_size)
+    with _packing:
+        body = _packed.get(key)
+    if body is None:
+        with open(path, "rb") as file:
+            body = gzip.compress(file.read(), 6)
+        with _packing:
+            _packed[key] = body
+    return body
+
+
+class SiteServer:
+    """A threaded server of folder on 127.0.0.1:port (0: a free one), running in a
+    thread of its own until stop()."""
+
+    def __init__(self, folder, port=0):
+        self.requests = []
+        handler = type("Handler", (SiteHandler,), {"requests": self.requests})
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port),
+                                                     functools.partial(handler, directory=str(folder)))
+        self.httpd.daemon_threads = True
+        self.port = self.httpd.server_address[1]
+        self.url = f"http://127.0.0.1:{self.port}/"
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.thread.join()
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    port = int(sys.argv[2]) if len(sys.argv) == 3 else 8000
+    server = SiteServer(sys.argv[1], port)
+    print(f"Paarfix: {server.url}", flush=True)
+    try:
+        server.thread.join()
+    except KeyboardInterrupt:
+        server.stop()
+
+
+if __name__ == "__main__":
+    main()

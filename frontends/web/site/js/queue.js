@@ -1,0 +1,159 @@
+// The page's side of the program's message loop: the event queue the program waits
+// on, the reveal timer's interval, and the reading of the program's files.
+'use strict';
+
+// The event kinds and board keys, numbered as in platform/message_loop.h.
+const EventKind = Object.freeze({
+  Tick: 1, MouseDown: 2, MouseMove: 3, MouseUp: 4, Key: 5, Focus: 6, Command: 7, CloseRequest: 8, Answer: 9,
+  Scale: 10,
+});
+const GridKeys = Object.freeze({
+  ArrowUp: 1, ArrowDown: 2, ArrowLeft: 3, ArrowRight: 4, PageUp: 5, PageDown: 6, Home: 7, End: 8,
+});
+const ModalResult = Object.freeze({ Ok: 1, Cancel: 2, Yes: 6, No: 7 });
+
+const EventQueue = {
+  events: [],
+  waiting: null,
+
+  // Queues an event of kind with up to five integer arguments. The program takes
+  // the events in the order they were posted.
+  post(kind, ...args) {
+    const event = [kind, ...args];
+    while (event.length < 6) event.push(0);
+    if (this.waiting) {
+      const wake = this.waiting;
+      this.waiting = null;
+      wake(event);
+    } else {
+      this.events.push(event);
+    }
+  },
+
+  next() {
+    if (this.events.length) return Promise.resolve(this.events.shift());
+    return new Promise((resolve) => { this.waiting = resolve; });
+  },
+};
+
+const RevealTimer = {
+  interval: null,
+
+  start(generation, ms) {
+    this.stop();
+    this.interval = setInterval(() => EventQueue.post(EventKind.Tick, generation), ms);
+  },
+
+  stop() {
+    if (this.interval !== null) clearInterval(this.interval);
+    this.interval = null;
+  },
+};
+
+// What a read gives for a file whose content broke off.
+const BrokenOff = Symbol('broken off');
+
+const SiteFiles = {
+  request(url) {
+    // Every read asks the site anew; the service worker answers from its copy only
+    // when the site cannot be reached.
+    return fetch(url, { cache: 'no-store' });
+  },
+
+  // Twice-size files asked for ahead of the program's reads: url → { read, done, bytes }.
+  ahead: new Map(),
+
+  // A file the page's first script began to load (see index.html), or one asked for
+  // ahead, is read once from there: undefined while it is not there yet, null when it
+  // could not be had, else its first limit bytes.
+  readReady(url, limit) {
+    const early = this.ahead.get(url);
+    if (early && early.done) {
+      this.ahead.delete(url);
+      return early.bytes === BrokenOff ? BrokenOff : early.bytes && early.bytes.subarray(0, limit);
+    }
+    if (typeof PaarfixStart !== 'object' || !PaarfixStart.ready.has(url)) return undefined;
+    const bytes = PaarfixStart.ready.get(url);
+    PaarfixStart.ready.delete(url);
+    PaarfixStart.files.delete(url);
+    return bytes && bytes.subarray(0, limit);
+  },
+
+  // On a screen of more than one device pixel a pixel the program reads a slot's
+  // twice-size file right after the slot's own, when it draws the slot: that read
+  // is asked for as soon as the slot's own is, so that the next painting does not
+  // wait for thirteen answers one after the other. Each read of the slot's own file
+  // asks anew, so that what the program reads is never older than that read.
+  readAhead(url, limit) {
+    const sharp = PaarfixSharp[url];
+    if (!sharp || PaarfixPage.boardScale() <= 1) return;
+    const entry = { done: false, bytes: null };
+    entry.read = this.fetchBytes(sharp, limit).then((bytes) => {
+      entry.done = true;
+      entry.bytes = bytes;
+      return bytes;
+    });
+    this.ahead.set(sharp, entry);
+  },
+
+  // The first limit bytes of the file at url; null when there is no such file (an
+  // answer other than 2xx, a redirect to a folder, no answer at all), BrokenOff when
+  // its content broke off.
+  async read(url, limit) {
+    const ahead = this.ahead.get(url);
+    if (ahead) {
+      this.ahead.delete(url);
+      const bytes = await ahead.read;
+      return bytes === BrokenOff ? bytes : bytes && bytes.subarray(0, limit);
+    }
+    const early = typeof PaarfixStart === 'object' && PaarfixStart.files.get(url);
+    if (early) {
+      // The start-up reads its pictures one after the other: waiting once for them
+      // all lets the program read the rest without waiting again.
+      await Promise.all(PaarfixStart.files.values());
+      PaarfixStart.files.delete(url);
+      const bytes = await early;
+      PaarfixStart.ready.delete(url);
+      return bytes && bytes.subarray(0, limit);
+    }
+    this.readAhead(url, limit);
+    return this.fetchBytes(url, limit);
+  },
+
+  async fetchBytes(url, limit) {
+    let response;
+    try {
+      response = await this.request(url);
+    } catch (error) {
+      return null;
+    }
+    if (!response.ok || response.redirected || !response.body) return null;
+    try {
+      return await this.readBody(response.body, limit);
+    } catch (error) {
+      return BrokenOff;
+    }
+  },
+
+  async readBody(body, limit) {
+    const reader = body.getReader();
+    const parts = [];
+    let length = 0;
+    while (length < limit) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+    }
+    if (length >= limit) reader.cancel().catch(() => {});
+    const bytes = new Uint8Array(Math.min(length, limit));
+    let at = 0;
+    for (const part of parts) {
+      const take = Math.min(part.length, bytes.length - at);
+      bytes.set(part.subarray(0, take), at);
+      at += take;
+      if (at === bytes.length) break;
+    }
+    return bytes;
+  },
+};

@@ -1,0 +1,67 @@
+// Drawing the cards and the board operations of the game core.
+#include "view/board.h"
+
+#include "platform/bridge.h"
+#include "program/layout.h"
+
+namespace web {
+
+namespace {
+
+constexpr pictures::GridGeometry StartGrid{};
+
+PixelView viewOf(const bitmap::TBitmap& picture)
+{
+    return {picture.Width(), picture.Height(), picture.Pixels(), picture.Version()};
+}
+
+} // namespace
+
+TBoard::TBoard()
+    : tisch_(program::mainwindow::Board.width, program::mainwindow::Board.height, StartGrid.colWidth,
+             StartGrid.rowHeight)
+    , uhr_(system_, true, 1000)
+{
+    tisch_.OnDrawCell = [this](int col, int row) { TischDrawCell(col, row); };
+    tisch_.OnShow = [](const std::vector<std::uint8_t>& rgba, int width, int height, const Rect& changed,
+                       double scale) {
+        paarfix_put_board(rgba.data(), width, height, changed.x, changed.y, changed.width, changed.height, scale);
+    };
+    tisch_.OnScale = [] { return paarfix_board_scale(); };
+}
+
+void TBoard::setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp)
+{
+    karten_ = karten;
+    bilder_ = bilder;
+    sharp_ = std::move(sharp);
+}
+
+void TBoard::setBoardEnabled(bool enabled)
+{
+    tisch_.setEnabled(enabled);
+    paarfix_set_board_enabled(enabled ? 1 : 0);
+}
+
+void TBoard::setBoardHandCursor()
+{
+    paarfix_set_board_hand_cursor();
+}
+
+void TBoard::TischDrawCell(int col, int row)
+{
+    if (!karten_ || !bilder_)
+        return;
+    // The corner from the grid's present settings; the grid never scrolls.
+    const int x = col * (tisch_.DefaultColWidth() + tisch_.GridLineWidth());
+    const int y = row * (tisch_.DefaultRowHeight() + tisch_.GridLineWidth());
+    const int slot = pictures::SlotOf((*karten_)(col, row));
+    const auto& bild = (*bilder_)[slot];
+    if (!bild || bild->Empty())
+        return;
+    // The twice-size picture covers the same layout pixels as the slot's own.
+    const bitmap::TBitmap* sharp = tisch_.Scale() > 1 && sharp_ ? sharp_(slot) : nullptr;
+    tisch_.drawPicture(x, y, bild->Width(), bild->Height(), viewOf(sharp ? *sharp : *bild));
+}
+
+} // namespace web

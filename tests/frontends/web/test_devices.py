@@ -1,0 +1,113 @@
+"""The page on different screens: a phone of 390 × 844 at three device pixels a pixel,
+played with taps on a window scaled to fit; a desktop at scale 1, where the screen
+shows the board's pixels unchanged; the shipped font; and the menu by keyboard."""
+
+import base64
+import unittest
+
+import images
+from page_driver import CELL_DIGEST, WebCase
+
+
+class PhoneTest(WebCase):
+    def fits(self, page, selector):
+        x, y, w, h = page.rect(selector)
+        self.assertGreaterEqual(x, -0.01)
+        self.assertGreaterEqual(y, -0.01)
+        self.assertLessEqual(x + w, 390.01, f"{selector} is wider than the screen")
+        self.assertLessEqual(y + h, 844.01)
+
+    def test_taps_play_on_a_window_scaled_to_the_screen(self):
+        page = self.open(width=390, height=844, scale=3, mobile=True, touch=True)
+        self.assertAlmostEqual(page.js("Desktop.scale"), 390 / 469, places=4)
+        self.fits(page, "#Paarfix")
+        x, y, w, h = page.rect("#Paarfix")
+        self.assertAlmostEqual(w / h, 469 / page.js("document.getElementById('Paarfix').offsetHeight"), places=3)
+        page.tap_on('.menubar .entry[data-name="Datei"]')
+        page.tap_on('.dropdown .item[data-name="NeuMischen"]')
+        self.assertEqual(page.status(), ["0", "0", "0"])
+        page.tap_on('.menubar .entry[data-name="Spielbeginn"]')
+        before = page.cells()
+        page.tap(*page.cell_point(3, 2))
+        after = page.cells()
+        changed = [(c, r) for r in range(4) for c in range(6) if after[r][c] != before[r][c]]
+        self.assertEqual(changed, [(3, 2)], "the tap turned another card")
+        # A set with wider cells widens the window, and the page scales it again.
+        page.tap_on('.menubar .entry[data-name="Bilderwahl"]')
+        page.tap_on('.dropdown .item[data-name="Computer"]')
+        page.set_name = "Computer"
+        self.assertAlmostEqual(page.js("Desktop.scale"), 390 / 576, places=4)
+        self.fits(page, "#Paarfix")
+        page.tap_on('.menubar .entry[data-name="Datei"]')
+        page.tap_on('.dropdown .item[data-name="Abbruch"]')
+        self.fits(page, ".modal .window")
+        page.tap_on(".modal .buttons button:last-child")
+        self.assertIsNone(page.box())
+
+
+class DesktopTest(WebCase):
+    def test_at_scale_1_the_screen_shows_the_boards_pixels_unchanged(self):
+        page = self.open(width=1024, height=768, scale=1)
+        self.assertEqual(page.js("Desktop.scale"), 1)
+        self.assertEqual(page.js("getComputedStyle(document.getElementById('desktop')).transform"), "none")
+        x, y, w, h = page.rect("#Tisch")
+        self.assertTrue((x, y) == (int(x), int(y)), "the board lies between screen pixels")
+        self.assertEqual((w, h), (442, 396))
+        shot = page.page.send("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": x, "y": y, "width": w, "height": h, "scale": 1}})
+        screen = images.read_png(base64.b64decode(shot["data"]))
+        canvas = page.js(f"({CELL_DIGEST})(0, 0, 442, 396)")
+        self.assertEqual(images.digest(screen.rows), canvas)
+
+    def test_the_windows_use_the_shipped_font(self):
+        page = self.open()
+        page.page.wait_for("document.fonts.status === 'loaded'")
+        faces = page.js("[...document.fonts].filter(f => f.family.replace(/\"/g, '') === 'Paarfix Sans')"
+                        ".map(f => [f.weight, f.status])")
+        self.assertEqual(sorted(faces), [["400", "loaded"], ["700", "loaded"]])
+        self.assertEqual(page.js("getComputedStyle(document.querySelector('.status-label')).fontFamily"),
+                         '"Paarfix Sans", sans-serif')
+
+
+class MenuKeysTest(WebCase):
+    def test_the_menu_by_keyboard(self):
+        page = self.open()
+        # Spielbeginn is greyed: neither its access key nor a click runs it.
+        page.alt("s")
+        page.menu("Spielbeginn")
+        page.menu("Datei", "NeuMischen")
+        page.press(0, 0)
+        self.assertEqual(page.slot_shown(0, 0), 0, "the greyed Spielbeginn enabled the board")
+        # Alt and the access key open a list; a letter there runs its entry.
+        page.alt("b")
+        self.assertEqual(page.js("MainWindow.menu.entries[MainWindow.menu.open].name"), "Bilderwahl")
+        self.assertEqual(page.js("document.querySelector('.dropdown:not([hidden])').previousElementSibling"
+                                 ".dataset.name"), "Bilderwahl")
+        page.key("t")
+        self.assertEqual(page.js("document.querySelector('.dropdown:not([hidden])')"), None)
+        self.assertTrue(page.entry("Tiere")["checked"])
+        page.set_name = "Tiere"
+        # F10 selects the bar; the arrows walk it, Enter runs the command on it.
+        page.key("F10")
+        page.key("ArrowRight")
+        page.key("Enter")
+        page.press(0, 0)
+        self.assertNotIn(page.slot_shown(0, 0), (None, 0), "Enter on Spielbeginn did not start the game")
+        # Down in an open list and Enter; Esc closes a list and runs nothing. The
+        # list opens under the resting mouse pointer, which takes no highlight until
+        # it moves.
+        page.alt("d")
+        x, y, w, h = page.rect('.dropdown .item[data-name="Beenden"]')
+        page.key("Escape")
+        self.assertEqual(page.js("MainWindow.menu.open"), -1)
+        page.move(x + w / 2, y + h / 2)
+        page.alt("d")
+        page.js("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+        page.key("ArrowDown")
+        page.key("Enter")
+        self.assertEqual(page.box()["text"], "Willst Du aufgeben?")
+        page.key("n")
+
+
+if __name__ == "__main__":
+    unittest.main()

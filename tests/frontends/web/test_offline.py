@@ -1,0 +1,54 @@
+"""Installable and offline: the manifest the browser reads, and a second visit that
+plays with the site's server gone, from the copy the service worker keeps."""
+
+import json
+import unittest
+
+from page_driver import WebCase, serve
+
+
+class OfflineTest(WebCase):
+    def test_the_manifest_makes_the_site_installable(self):
+        page = self.open()
+        manifest = page.page.send("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["name"], data["display"]), ("Paarfix", "standalone"))
+        for icon in data["icons"]:
+            with self.subTest(icon["src"]):
+                self.assertTrue(self.site.path(icon["src"]).exists())
+        self.assertEqual(page.js("document.title"), "Paarfix")
+        self.assertEqual(page.js("document.querySelector('link[rel=icon]').getAttribute('href')"),
+                         "icons/paarfix-32.png")
+
+    def test_a_second_visit_plays_with_the_network_off(self):
+        server = serve.SiteServer(self.site.root)
+        stopped = False
+        try:
+            page = self.open(url=server.url)
+            page.page.wait_for("navigator.serviceWorker.controller !== null", timeout=60)
+            stored = page.page.wait_for("""(async () => {
+                const keys = await caches.keys(); if (keys.length !== 1) return 0;
+                return (await (await caches.open(keys[0])).keys()).length; })()""", timeout=60)
+            listed = page.js("fetch('sw.js').then(r => r.text()).then(t => t.split('\\n')"
+                             ".filter(l => /^  \"/.test(l)).length)")
+            self.assertEqual(stored, listed)
+            server.stop()
+            stopped = True
+            page.goto(server.url)
+            self.assertTrue(page.window("Paarfix")["shown"])
+            self.assertEqual(page.slot_shown(0, 0), 0)
+            page.deal_and_start()
+            page.press(1, 1)
+            self.assertNotIn(page.slot_shown(1, 1), (None, 0))
+            # Every set is kept, not only the one the first visit showed.
+            page.choose_set("Computer")
+            self.assertIsNone(page.box(), "a picture was missing offline")
+            self.assertEqual(page.slot_shown(0, 0), 0)
+        finally:
+            if not stopped:
+                server.stop()
+
+
+if __name__ == "__main__":
+    unittest.main()
