@@ -14,7 +14,8 @@ protected:
         Fields box;
         EXPECT_TRUE(eventually([&] {
             box = probe({"box"});
-            return box.count("box.text") && box.at("box.text") == "Paarfix";
+            // Shown, the box is whole: it gets its controls before it shows.
+            return box.count("box.text") && box.at("box.text") == "Paarfix" && box.at("box.visible") == "1";
         })) << "no error box";
         return box;
     }
