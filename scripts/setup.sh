@@ -15,6 +15,10 @@ packages=(
   # The packaging tests: the validators, and dpkg-shlibdeps and file(1), which
   # CPack's Debian generator runs to find the binaries and the libraries they need.
   desktop-file-utils appstream dpkg-dev file
+  # The Windows build and its tests under Wine: both MinGW-w64 toolchains, Wine,
+  # its fonts, and the X libraries the Wine probe's tests use.
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
+  wine64 wine fonts-wine libx11-dev libxtst-dev
 )
 
 missing=()

@@ -1,0 +1,53 @@
+// Owning handles for GDI objects and the fonts and colours of the layouts.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+#include "program/layout.h"
+
+namespace platform {
+
+// A GDI object (font, brush, bitmap) deleted with its owner.
+template <typename Handle>
+class GdiObject {
+public:
+    GdiObject() = default;
+    explicit GdiObject(Handle handle) : handle_(handle) {}
+    GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    GdiObject& operator=(GdiObject&& other) noexcept
+    {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    ~GdiObject()
+    {
+        if (handle_)
+            DeleteObject(handle_);
+    }
+
+    Handle get() const { return handle_; }
+    explicit operator bool() const { return handle_ != nullptr; }
+
+private:
+    Handle handle_ = nullptr;
+};
+
+using Font = GdiObject<HFONT>;
+using Brush = GdiObject<HBRUSH>;
+using Bitmap = GdiObject<HBITMAP>;
+
+constexpr COLORREF colour(program::Rgb rgb) { return RGB(rgb.r, rgb.g, rgb.b); }
+
+// A font of the layouts: the face at its character height in pixels (the em height,
+// a negative logical height). "Kids" asks for the ANSI character set, every other
+// face for the default one; where the face is missing the system maps it.
+Font createFont(const program::FontSpec& spec);
+// The system's message font, as message boxes use it.
+Font createMessageFont();
+
+// Width and height of a single line of text in a font.
+SIZE textExtent(HFONT font, const wchar_t* text);
+
+} // namespace platform

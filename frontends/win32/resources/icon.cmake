@@ -1,0 +1,27 @@
+# The program icon MAINICON as resources: each PNG of the picture generator becomes
+# an icon image (RT_ICON) of its own, and a generated icon directory (RT_GROUP_ICON)
+# lists them, as an .ico file of PNG images would. Sizes are read from the PNGs.
+function(paarfix_icon_resource output)
+  set(pngs ${ARGN})
+  set(rc "// Generated from the program icon's PNG files; do not edit.\n")
+  set(entries "")
+  set(id 0)
+  foreach(png IN LISTS pngs)
+    math(EXPR id "${id} + 1")
+    file(READ "${png}" header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${header}" 0 8 width)
+    string(SUBSTRING "${header}" 8 8 height)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    file(SIZE "${png}" bytes)
+    # A byte each for width and height, 0 standing for 256; no palette count, one
+    # plane, 32 bits, the image's size and its id.
+    math(EXPR size_word "(${width} % 256) + (${height} % 256) * 256")
+    string(APPEND rc "${id} 3 \"${png}\"\n")
+    string(APPEND entries ",\n  ${size_word}, 0, 1, 32, ${bytes}L, ${id}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${png}")
+  endforeach()
+  list(LENGTH pngs count)
+  string(APPEND rc "MAINICON 14 {\n  0, 1, ${count}${entries}\n}\n")
+  file(CONFIGURE OUTPUT "${output}" CONTENT "${rc}" @ONLY)
+endfunction()

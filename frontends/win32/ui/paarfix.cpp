@@ -1,0 +1,168 @@
+// The main window's layout and its messages.
+#include "paarfix.h"
+
+#include "pictures/bildsatz.h"
+#include "platform/error_box.h"
+#include "platform/message_dlg.h"
+#include "platform/text.h"
+#include "program/layout.h"
+#include "program/texts.h"
+
+namespace ui {
+
+namespace {
+
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+void guarded(const std::function<void()>& handler) { program::guarded(handler, platform::applicationErrorBox()); }
+
+} // namespace
+
+TPaarfix::TPaarfix(const bitmap::FileSystem& files)
+    : green_(CreateSolidBrush(platform::colour(program::mainwindow::Colour)))
+{
+    using namespace program::mainwindow;
+    RECT outer = platform::outerRect(ClientWidth, ClientHeight, Style, 0, true);
+    OffsetRect(&outer, -outer.left, -outer.top);
+    create({L"TPaarfix", 0, IDC_ARROW, green_.get()}, 0, platform::wide(program::TextPaarfix), Style, outer, nullptr,
+           menu_.handle());
+    // A menu bar that needs a second line takes its height from the client area.
+    RECT client;
+    GetClientRect(handle(), &client);
+    if (client.bottom != ClientHeight)
+        SetWindowPos(handle(), nullptr, 0, 0, outer.right, outer.bottom + ClientHeight - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // The components in creation order, which is also the tab order.
+    tisch_ = std::make_unique<view::TTisch>(
+        handle(), RECT{Board.x, Board.y, Board.x + Board.width, Board.y + Board.height});
+    status_ = std::make_unique<StatusFields>(handle());
+
+    core_ = std::make_unique<program::MainWindowCore>(*tisch_, *this, files, random_);
+    tisch_->setSource(core_->Spielstand().Karten, core_->Bilder());
+    tisch_->OnMouseDown = [this](game::Cell cell) { guarded([&] { core_->TischMouseDown(cell); }); };
+    tisch_->OnTimer = [this] { guarded([&] { core_->UhrTimer(); }); };
+
+    // The reveal timer runs from the start; the board setup stops it.
+    guarded([this] { tisch_->armTimer(); });
+    guarded([this] { core_->FormCreate(); });
+}
+
+TPaarfix::~TPaarfix()
+{
+    guarded([this] { core_->FormDestroy(); });
+    tisch_.reset();
+    destroy();
+}
+
+void TPaarfix::Show()
+{
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        platform::centreOnScreen(handle());
+    }
+    ShowWindow(handle(), SW_SHOW);
+    UpdateWindow(handle());
+}
+
+void TPaarfix::setSpielbeginnEnabled(bool enabled) { menu_.setSpielbeginnEnabled(handle(), enabled); }
+
+void TPaarfix::writeStatusFields(const std::string& versuche, const std::string& fehler, const std::string& treffer)
+{
+    status_->write(versuche, fehler, treffer);
+}
+
+void TPaarfix::showInformation(const std::string& text) { platform::MessageDlg(program::InformationBox(), text); }
+
+bool TPaarfix::askYesNo(const std::string& text)
+{
+    return platform::MessageDlg(program::QuestionBox(), text) == program::ModalResult::Yes;
+}
+
+void TPaarfix::checkSetEntry(const pictures::TBildSatz& satz)
+{
+    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
+        if (pictures::BildSaetze[i] == &satz)
+            menu_.checkSet(static_cast<int>(i));
+}
+
+void TPaarfix::setOuterWidth(int width)
+{
+    RECT rect;
+    GetWindowRect(handle(), &rect);
+    SetWindowPos(handle(), nullptr, 0, 0, width, rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TPaarfix::showRegelnBox()
+{
+    if (ShowRegelnBox)
+        ShowRegelnBox();
+}
+
+void TPaarfix::showInfoBox()
+{
+    if (ShowInfoBox)
+        ShowInfoBox();
+}
+
+void TPaarfix::closeWindow() { SendMessageW(handle(), WM_CLOSE, 0, 0); }
+
+void TPaarfix::command(UINT id)
+{
+    if (const MenuBar::Entry* entry = menu_.entry(id))
+        core_->run(entry->command, entry->set);
+}
+
+LRESULT TPaarfix::message(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_COMMAND:
+        // Menu commands only; the status fields' notifications and the dialog keys'
+        // IDOK and IDCANCEL find no entry.
+        if (lParam == 0 && HIWORD(wParam) == 0)
+            command(LOWORD(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        HWND control = reinterpret_cast<HWND>(lParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        if (status_ && status_->isField(control)) {
+            // Read-only, yet in the window colour of an edit field.
+            SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
+        SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<LRESULT>(green_.get());
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(handle(), focus))
+                focus_ = focus;
+        } else {
+            HWND focus = focus_ && IsWindowEnabled(focus_) ? focus_ : GetNextDlgTabItem(handle(), nullptr, FALSE);
+            if (focus)
+                SetFocus(focus);
+        }
+        return 0;
+    case WM_CLOSE:
+        // Every way of closing comes here: Beenden, the close box, the system menu,
+        // Alt+F4, the taskbar. The windows are destroyed after the message loop.
+        if (core_->closeRequested()) {
+            ShowWindow(handle(), SW_HIDE);
+            PostQuitMessage(0);
+        }
+        return 0;
+    case WM_QUERYENDSESSION:
+        switch (core_->sessionEnds((lParam & ENDSESSION_CRITICAL) == 0)) {
+        case program::CloseQuery::SessionAnswer::Refuse: return FALSE;
+        case program::CloseQuery::SessionAnswer::AllowAndClose: PostMessageW(handle(), WM_CLOSE, 0, 0); return TRUE;
+        case program::CloseQuery::SessionAnswer::Allow: return TRUE;
+        }
+        return TRUE;
+    default: break;
+    }
+    return Window::message(msg, wParam, lParam);
+}
+
+} // namespace ui

@@ -1,0 +1,64 @@
+// The main window "Paarfix": the board, the menu, the status fields, the message
+// boxes and the close query, around the core's main window.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "bitmap/bitmap.h"
+#include "menu_bar.h"
+#include "platform/gdi.h"
+#include "platform/window.h"
+#include "program/main_window_core.h"
+#include "rtl/random.h"
+#include "status_fields.h"
+#include "view/tisch.h"
+
+namespace ui {
+
+// Client area 463 × 450 below the menu bar, green, fixed size, minimise and close
+// only; created hidden. Creating it builds its components, arms the reveal timer and
+// runs FormCreate; an error there is shown in the error box before the window is
+// shown, and the window is still created. Destroying it runs FormDestroy.
+class TPaarfix : public platform::Window, public program::MainWindow {
+public:
+    explicit TPaarfix(const bitmap::FileSystem& files);
+    ~TPaarfix() override;
+
+    // What Hilfe > Tips and Hilfe > Info show modally.
+    std::function<void()> ShowRegelnBox;
+    std::function<void()> ShowInfoBox;
+
+    // The first showing centres the window on the screen.
+    void Show();
+
+    program::MainWindowCore& core() { return *core_; }
+    view::TTisch& Tisch() { return *tisch_; }
+
+    // The core's window operations.
+    void setSpielbeginnEnabled(bool enabled) override;
+    void writeStatusFields(const std::string& versuche, const std::string& fehler,
+                           const std::string& treffer) override;
+    void showInformation(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+    void checkSetEntry(const pictures::TBildSatz& satz) override;
+    void setOuterWidth(int width) override;
+    void showRegelnBox() override;
+    void showInfoBox() override;
+    void closeWindow() override;
+
+private:
+    LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void command(UINT id);
+
+    platform::Brush green_;
+    MenuBar menu_;
+    std::unique_ptr<view::TTisch> tisch_;
+    std::unique_ptr<StatusFields> status_;
+    rtl::ClockRandom random_;
+    std::unique_ptr<program::MainWindowCore> core_;
+    HWND focus_ = nullptr;  // the control to get the focus back when the window is active again
+    bool shownBefore_ = false;
+};
+
+} // namespace ui

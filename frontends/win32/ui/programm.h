@@ -1,0 +1,34 @@
+// The program's four windows and its message loop, in the order of start and end.
+#pragma once
+
+#include <memory>
+
+#include "help/autor.h"
+#include "help/info.h"
+#include "help/regeln.h"
+#include "paarfix.h"
+#include "program/program_start.h"
+
+namespace ui {
+
+class TProgramm : public program::ProgramHost {
+public:
+
+    void createPaarfix() override;
+    void createInfoBox() override;
+    void createAutor() override;
+    void createRegelnBox() override;
+    int runMessageLoop() override;
+    void destroyRegelnBox() override { RegelnBox.reset(); }
+    void destroyAutor() override { Autor.reset(); }
+    void destroyInfoBox() override { InfoBox.reset(); }
+    void destroyPaarfix() override { Paarfix.reset(); }
+
+private:
+    std::unique_ptr<TPaarfix> Paarfix;
+    std::unique_ptr<help::TInfoBox> InfoBox;
+    std::unique_ptr<help::TAutor> Autor;
+    std::unique_ptr<help::TRegelnBox> RegelnBox;
+};
+
+} // namespace ui

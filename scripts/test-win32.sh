@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The Win32 stage: cross-builds the 64-bit and the 32-bit program, checks that each
+# imports only system DLLs, and runs the black-box tests of the 64-bit program under
+# Wine in Xvfb, in a throwaway Wine prefix under build/. Exits non-zero on any failure.
+#   bash scripts/test-win32.sh [--no-build] [GTEST-OPTIONS...]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+
+build=1
+if [ "${1:-}" = "--no-build" ]; then
+  build=0
+  shift
+fi
+if [ "$build" = 1 ]; then
+  for preset in windows-x64 windows-x86; do
+    echo "== $preset: cross build"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+  done
+  echo "== host: the black-box tests"
+  cmake -S . -B build/win32-host -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON \
+    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
+  cmake --build build/win32-host -j "$jobs" --target win32_wine_tests
+fi
+
+echo "== imports: the four system DLLs of the start only"
+# The shell and the common controls are loaded at their first use, not at start.
+allowed='^(KERNEL32|USER32|GDI32|msvcrt)\.dll$'
+for arch in x64:x86_64 x86:i686; do
+  exe=build/windows-${arch%%:*}/paarfix.exe
+  dlls=$("${arch#*:}-w64-mingw32-objdump" -p "$exe" | awk '/DLL Name:/ { print $3 }')
+  echo "$exe: $(echo $dlls)"
+  bad=$(echo "$dlls" | grep -Eiv "$allowed" || true)
+  [ -z "$bad" ] || { echo "test-win32: $exe imports $bad" >&2; exit 1; }
+  [ -n "$dlls" ] || { echo "test-win32: no imports read from $exe" >&2; exit 1; }
+done
+size=$(stat -c %s build/windows-x64/paarfix.exe)
+echo "build/windows-x64/paarfix.exe: $size bytes"
+
+echo "== Wine: the black-box tests under Xvfb"
+session=$(mktemp -d)
+export WINEPREFIX=$top/build/wine-test
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$session"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$session/display" ] && break; sleep 0.1; done
+[ -s "$session/display" ] || { echo "test-win32: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$session/display")
+# A new prefix each run: nothing of an earlier run's registry carries over.
+source scripts/wine-prefix.sh
+paarfix_wine_prefix
+wineserver -p >/dev/null 2>&1
+build/win32-host/tests/frontends/win32/win32_wine_tests "$@"

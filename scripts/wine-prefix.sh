@@ -1,0 +1,20 @@
+# The Wine prefix that the Win32 tests and the start-up benchmark run the program in:
+# sourced by them; paarfix_wine_prefix makes $WINEPREFIX anew. Needs DISPLAY set.
+paarfix_wine_prefix() {
+  rm -rf "$WINEPREFIX"
+  # No Mono or Gecko: their installers would wait for a download.
+  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+  # Without Managed=N every window waits for a window manager that is not there.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wineserver -w
+  # Debian's Wine 8 leaves the prefix's Fonts folder empty and does not read its own
+  # fonts (fonts-wine) where they are installed. Without them Marlett, Tahoma and
+  # MS Sans Serif become fontconfig's faces: the caption buttons show the letters
+  # 0, 1 and r, and the menu bar cuts off the end of "Bilderwahl".
+  local fonts=/usr/share/wine/fonts
+  if [ ! -f "$fonts/marlett.ttf" ]; then
+    echo "wine-prefix: $fonts/marlett.ttf is missing: install fonts-wine" >&2
+    return 1
+  fi
+  ln -s "$fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}

@@ -1,0 +1,155 @@
+// Starting the program, finding its windows and reading its board.
+#include "fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "bitmap/bitmap.h"
+#include "rtl/cp1252.h"
+
+namespace wintest {
+
+Pixels decoded(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const bitmap::Image image = bitmap::decode(bytes);
+    Pixels pixels{image.width, image.height, {}};
+    for (std::uint32_t pixel : image.pixels)
+        pixels.rgb.push_back(pixel & 0xFFFFFFu);
+    return pixels;
+}
+
+Pixels decoded(const pictures::TBildSatz& set, int slot)
+{
+    std::string folder = set.folder;  // ".\Bilder\Set\"
+    folder = folder.substr(9, folder.size() - 10);
+    const std::string name = rtl::cp1252ToUtf8(set.names[static_cast<std::size_t>(slot)]);
+    return decoded(sourceDir() / "Bilder" / folder / (name + ".bmp"));
+}
+
+Pixels crop(const Pixels& pixels, const Box& box)
+{
+    Pixels part{box.width, box.height, {}};
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x)
+            part.rgb.push_back(pixels.at(x, y));
+    return part;
+}
+
+bool sameInside(const Pixels& a, const Pixels& b)
+{
+    if (a.width != b.width || a.height != b.height || a.width < 2 || a.height < 2)
+        return false;
+    const Box inside{1, 1, a.width - 2, a.height - 2};
+    return crop(a, inside).rgb == crop(b, inside).rgb;
+}
+
+XDisplay& Win32Test::x()
+{
+    static XDisplay display;
+    return display;
+}
+
+void Win32Test::start(bool errorFirst)
+{
+    ASSERT_TRUE(std::filesystem::exists(win32Build() / "paarfix.exe")) << "build the windows-x64 preset first";
+    // The pointer waits in the screen's corner, off every window: where an earlier
+    // case left it, a window opening under it would see it there at once.
+    x().moveTo(0, 0);
+    program = std::make_unique<Program>(folder.path());
+    if (!errorFirst)
+        waitForMainWindow();
+}
+
+void Win32Test::waitForMainWindow()
+{
+    ASSERT_TRUE(eventually([this] { return x().shows("Paarfix") && !probe({"main"}).count("error"); }))
+        << "the main window did not show";
+    const Fields main = mainWindow();
+    ASSERT_EQ(main.at("main.visible"), "1");
+    // Painted: the board's first cell no longer shows the X server's black.
+    board_ = boardClient();
+    ASSERT_TRUE(eventually([this] { return x().grab({board_.x + 70, board_.y + 95, 1, 1}).at(0, 0) != 0; }));
+}
+
+Fields Win32Test::waitForBox(const std::string& caption)
+{
+    Fields box;
+    EXPECT_TRUE(eventually([&] {
+        if (!x().shows(caption))
+            return false;
+        box = probe({"box"});
+        return box.count("box.text") && box.at("box.text") == caption;
+    })) << "no box \"" << caption << "\"";
+    return box;
+}
+
+void Win32Test::waitUntilGone(const std::string& caption)
+{
+    EXPECT_TRUE(eventually([&] { return !x().shows(caption); })) << "\"" << caption << "\" stays";
+}
+
+std::string Win32Test::child(const Fields& fields, const std::string& prefix, const std::string& className, int skip)
+{
+    for (int i = 0;; ++i) {
+        const std::string key = prefix + ".child." + std::to_string(i);
+        const auto found = fields.find(key + ".class");
+        if (found == fields.end())
+            return "";
+        if (found->second == className && skip-- == 0)
+            return key;
+    }
+}
+
+std::string Win32Test::statusField(const Fields& main, int n)
+{
+    return main.at(child(main, "main", "Edit", n) + ".text");
+}
+
+Box Win32Test::boardClient()
+{
+    const Fields main = mainWindow();
+    const std::string board = child(main, "main", "TDrawGrid");
+    int x = 0, y = 0, width = 0, height = 0;
+    std::sscanf(main.at(board + ".origin").c_str(), "%d,%d", &x, &y);
+    std::sscanf(main.at(board + ".client").c_str(), "%dx%d", &width, &height);
+    return {x, y, width, height};
+}
+
+Pixels Win32Test::cell(int col, int row, const pictures::TBildSatz& set)
+{
+    const pictures::Rect r = set.grid().cellRect(col, row);
+    return x().grab({board_.x + r.x, board_.y + r.y, r.width, r.height});
+}
+
+void Win32Test::clickCell(int col, int row, int button, const pictures::TBildSatz& set)
+{
+    const pictures::Rect r = set.grid().cellRect(col, row);
+    x().click(board_.x + r.x + r.width / 2, board_.y + r.y + r.height / 2, button);
+}
+
+bool Win32Test::cellShows(int col, int row, const Pixels& picture, const pictures::TBildSatz& set)
+{
+    return eventually([&] { return sameInside(cell(col, row, set), picture); }, 10);
+}
+
+void Win32Test::menu(const std::string& first, const std::string& second)
+{
+    x().key(first, {"Alt_L"});
+    if (!second.empty())
+        x().key(second);
+}
+
+void Win32Test::dealAndStart()
+{
+    menu("d", "n");
+    ASSERT_TRUE(eventually([this] { return statusField(mainWindow(), 0) == "0"; })) << "no deal";
+    menu("s");
+    ASSERT_TRUE(eventually([this] {
+        const Fields main = mainWindow();
+        return main.at(child(main, "main", "TDrawGrid") + ".enabled") == "1";
+    })) << "the game did not start";
+}
+
+} // namespace wintest
