@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test, one CMake preset a stage: the full build with
 # warnings as errors, the core alone as on a machine without Qt, the test programs
 # again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, the
-# browser front-end in headless Chromium, and a minute of fuzzing the picture decoder.
+# Windows front-end cross-built and run under Wine, the browser front-end in headless
+# Chromium, and a minute of fuzzing the picture decoder.
 # Every build folder is under build/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +28,10 @@ stage core "the core without Qt"
 # takes less than half the time. The packaging tests install and package the
 # program; the full build runs them. Any report of a sanitizer fails its test.
 stage sanitize "sanitizer build: address, undefined behaviour, leaks"
+
+# The Windows front-end: both builds with MinGW-w64, their imports, and the 64-bit
+# program under Wine in Xvfb.
+bash scripts/test-win32.sh
 
 # The browser front-end: its build with Emscripten and its tests in headless Chromium.
 bash scripts/test-web.sh
