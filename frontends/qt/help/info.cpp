@@ -69,31 +69,31 @@ void SetTextColour(QLabel* label, const QColor& colour)
 QString qs(const char* text) { return QString::fromUtf8(text); }
 QColor qcolor(program::Rgb c) { return QColor(c.r, c.g, c.b); }
 
-QFont FontOf(const program::FontSpec& spec)
+QFont FontOf(const program::FontSpec& wanted)
 {
-    QFont font = PixelFont(qs(spec.family), spec.pixels, spec.bold);
-    font.setUnderline(spec.underline);
+    QFont font = PixelFont(qs(wanted.family), wanted.pixels, wanted.bold);
+    font.setUnderline(wanted.underline);
     return font;
 }
 
 // A label of the layout on the panel: auto-sized unless the layout gives its size.
-QLabel* MakeLabel(QWidget* panel, const program::infowindow::Label& spec)
+QLabel* MakeLabel(QWidget* panel, const program::infowindow::Label& layout)
 {
-    auto* label = new QLabel(qs(spec.text), panel);
-    label->setObjectName(qs(spec.name));
+    auto* label = new QLabel(qs(layout.text), panel);
+    label->setObjectName(qs(layout.name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(FontOf(spec.font));
-    const Qt::Alignment horizontal = spec.align == program::infowindow::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    label->setAlignment(horizontal | (spec.wordWrap ? Qt::AlignVCenter : Qt::AlignTop));
-    label->setWordWrap(spec.wordWrap);
-    label->move(spec.box.x, spec.box.y);
-    if (spec.box.width > 0)
-        label->resize(spec.box.width, spec.box.height);
+    label->setFont(FontOf(layout.font));
+    const Qt::Alignment horizontal = layout.align == program::infowindow::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(horizontal | (layout.wordWrap ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setWordWrap(layout.wordWrap);
+    label->move(layout.box.x, layout.box.y);
+    if (layout.box.width > 0)
+        label->resize(layout.box.width, layout.box.height);
     else
         label->adjustSize();
-    if (!spec.windowText)
-        SetTextColour(label, qcolor(spec.colour));
-    if (spec.handCursor)
+    if (!layout.windowText)
+        SetTextColour(label, qcolor(layout.colour));
+    if (layout.handCursor)
         label->setCursor(Qt::PointingHandCursor);
     return label;
 }

@@ -8,18 +8,18 @@
 
 namespace platform {
 
-Font createFont(const program::FontSpec& spec)
+Font createFont(const program::FontSpec& wanted)
 {
     LOGFONTW lf{};
-    lf.lfHeight = -spec.pixels;
-    lf.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    lf.lfUnderline = spec.underline ? TRUE : FALSE;
-    lf.lfCharSet = std::strcmp(spec.family, program::Kids) == 0 ? ANSI_CHARSET : DEFAULT_CHARSET;
+    lf.lfHeight = -wanted.pixels;
+    lf.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfUnderline = wanted.underline ? TRUE : FALSE;
+    lf.lfCharSet = std::strcmp(wanted.family, program::Kids) == 0 ? ANSI_CHARSET : DEFAULT_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH;
-    const std::wstring face = wide(spec.family);
+    const std::wstring face = wide(wanted.family);
     wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     return Font(CreateFontIndirectW(&lf));
 }

@@ -43,7 +43,7 @@ constexpr COLORREF colour(program::Rgb rgb) { return RGB(rgb.r, rgb.g, rgb.b); }
 // A font of the layouts: the face at its character height in pixels (the em height,
 // a negative logical height). "Kids" asks for the ANSI character set, every other
 // face for the default one; where the face is missing the system maps it.
-Font createFont(const program::FontSpec& spec);
+Font createFont(const program::FontSpec& wanted);
 // The system's message font, as message boxes use it.
 Font createMessageFont();
 
