@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "errorbox.h"
 
@@ -51,16 +52,14 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent)
 void TDrawGrid::setColCount(int count)
 {
     colCount_ = std::max(count, 1);
-    current_ = clamp(current_);
-    anchor_ = clamp(anchor_);
+    selection_.setSize(colCount_, rowCount_);
     update();
 }
 
 void TDrawGrid::setRowCount(int count)
 {
     rowCount_ = std::max(count, 1);
-    current_ = clamp(current_);
-    anchor_ = clamp(anchor_);
+    selection_.setSize(colCount_, rowCount_);
     update();
 }
 
@@ -116,18 +115,13 @@ TGridCoord TDrawGrid::MouseToCell(int x, int y) const
 
 TGridRect TDrawGrid::Selection() const
 {
-    return {std::min(current_.X, anchor_.X), std::min(current_.Y, anchor_.Y), std::max(current_.X, anchor_.X),
-            std::max(current_.Y, anchor_.Y)};
+    const pictures::GridRange r = selection_.selection();
+    return {r.Left, r.Top, r.Right, r.Bottom};
 }
 
 void TDrawGrid::Repaint()
 {
     repaint(clientRect());
-}
-
-TGridCoord TDrawGrid::clamp(TGridCoord cell) const
-{
-    return {std::clamp(cell.X, 0, colCount_ - 1), std::clamp(cell.Y, 0, rowCount_ - 1)};
 }
 
 // ---- painting
@@ -215,21 +209,22 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region)
     }
 
     const bool focused = hasFocus();
-    const TGridRect selection = Selection();
+    const pictures::GridRange selection = selection_.selection();
     for (int row = 0; row < rowCount_; ++row) {
         for (int col = 0; col < colCount_; ++col) {
             const QRect cell = CellRect(col, row);
             if (!region.intersects(cell.adjusted(0, 0, lineWidth_, lineWidth_)))
                 continue;
+            const pictures::CellMarking marking = selection_.marking(col, row, focused);
             TGridDrawState state;
             state.Selected = selection.contains(col, row);
-            state.Focused = focused && col == current_.X && row == current_.Y;
+            state.Focused = marking.focusRect;
             state.WithLine = withLine(col, row);
             if (covers[row * colCount_ + col] == Open)
-                painter.fillRect(cell, state.Selected && !state.Focused ? highlight : window);
+                painter.fillRect(cell, marking.highlit ? highlight : window);
             if (OnDrawCell)
                 OnDrawCell(col, row, cell, state, painter);
-            if (state.Focused)
+            if (marking.focusRect)
                 drawFocusRect(painter, cell);
         }
     }
@@ -261,6 +256,48 @@ void TDrawGrid::drawFocusRect(QPainter& painter, const QRect& rect) const
 
 // ---- mouse and keyboard
 
+namespace {
+
+std::optional<pictures::GridButton> gridButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return pictures::GridButton::Left;
+    case Qt::RightButton:
+        return pictures::GridButton::Right;
+    case Qt::MiddleButton:
+        return pictures::GridButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<pictures::GridKey> gridKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return pictures::GridKey::Up;
+    case Qt::Key_Down:
+        return pictures::GridKey::Down;
+    case Qt::Key_Left:
+        return pictures::GridKey::Left;
+    case Qt::Key_Right:
+        return pictures::GridKey::Right;
+    case Qt::Key_PageUp:
+        return pictures::GridKey::PageUp;
+    case Qt::Key_PageDown:
+        return pictures::GridKey::PageDown;
+    case Qt::Key_Home:
+        return pictures::GridKey::Home;
+    case Qt::Key_End:
+        return pictures::GridKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void TDrawGrid::mousePressEvent(QMouseEvent* event)
 {
     press(event, false);
@@ -279,15 +316,11 @@ void TDrawGrid::press(QMouseEvent* event, bool isDouble)
         return;
     setFocus(Qt::MouseFocusReason);
     const QPoint client = widgetToClient(at);
-    if (event->button() == Qt::LeftButton && !isDouble) {
-        const TGridCoord cell = MouseToCell(client.x(), client.y());
-        if (cell.X >= 0) {
-            if (event->modifiers() & Qt::ShiftModifier)
-                moveCurrent(current_, cell);
-            else
-                moveCurrent(cell, cell);
-            selecting_ = true;
-        }
+    if (const auto button = gridButton(event->button())) {
+        const pictures::GridSelection before = selection_;
+        selection_.press(Geometry().cellAt(client.x(), client.y()), *button, isDouble,
+                         event->modifiers() & Qt::ShiftModifier);
+        markAnew(before);
     }
     if (OnMouseDown) {
         const TShiftState shift{event->modifiers(), event->buttons(), isDouble};
@@ -298,67 +331,28 @@ void TDrawGrid::press(QMouseEvent* event, bool isDouble)
 
 void TDrawGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!selecting_ || !(event->buttons() & Qt::LeftButton))
-        return;
     const QPoint client = widgetToClient(event->position().toPoint());
-    const TGridCoord cell = MouseToCell(client.x(), client.y());
-    if (cell.X >= 0 && !(cell == anchor_))
-        moveCurrent(current_, cell);
+    const pictures::GridSelection before = selection_;
+    selection_.drag(Geometry().cellAt(client.x(), client.y()), event->buttons() & Qt::LeftButton);
+    markAnew(before);
 }
 
 void TDrawGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        selecting_ = false;
+    if (const auto button = gridButton(event->button()))
+        selection_.release(*button);
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* event)
 {
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    TGridCoord next = current_;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        if (!ctrl)
-            --next.Y;
-        break;
-    case Qt::Key_Down:
-        if (!ctrl)
-            ++next.Y;
-        break;
-    case Qt::Key_Left:
-        if (!ctrl)
-            --next.X;
-        break;
-    case Qt::Key_Right:
-        if (!ctrl)
-            ++next.X;
-        break;
-    // Every row is in view, so a page is all rows.
-    case Qt::Key_PageUp:
-        next.Y = ctrl ? 0 : next.Y - rowCount_;
-        break;
-    case Qt::Key_PageDown:
-        next.Y = ctrl ? rowCount_ - 1 : next.Y + rowCount_;
-        break;
-    case Qt::Key_Home:
-        next.X = 0;
-        if (ctrl)
-            next.Y = 0;
-        break;
-    case Qt::Key_End:
-        next.X = colCount_ - 1;
-        if (ctrl)
-            next.Y = rowCount_ - 1;
-        break;
-    default:
+    const auto key = gridKey(event->key());
+    if (!key) {
         QWidget::keyPressEvent(event);
         return;
     }
-    next = clamp(next);
-    if (event->modifiers() & Qt::ShiftModifier)
-        moveCurrent(next, anchor_);
-    else
-        moveCurrent(next, next);
+    const pictures::GridSelection before = selection_;
+    selection_.key(*key, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
+    markAnew(before);
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "pictures/grid_geometry.h"
+#include "pictures/grid_selection.h"
 
 class QPainter;
 
@@ -135,9 +136,10 @@ public:
     TGridCoord MouseToCell(int x, int y) const;
 
     // The current cell (at start 0, 0) and the selected cells (at start the
-    // current cell alone).
-    int Col() const { return current_.X; }
-    int Row() const { return current_.Y; }
+    // current cell alone); how presses, drags and keys move them is the core's
+    // GridSelection.
+    int Col() const { return selection_.current().col; }
+    int Row() const { return selection_.current().row; }
     TGridRect Selection() const;
 
     // Paints the whole client area, every line and every cell, before returning
@@ -157,24 +159,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void focusChanged();
     void press(QMouseEvent* event, bool isDouble);
-    void moveCurrent(TGridCoord current, TGridCoord anchor);
-    void updateCells(const TGridRect& cells);
-    bool marksDiffer(int col, int row, TGridCoord oldCurrent, const TGridRect& oldSelection) const;
+    // Marks for painting the cells whose marking differs from what it was with the
+    // selection before and the focus as last marked; notes the focus as marked now.
+    void markAnew(const pictures::GridSelection& before);
     void paintCells(QPainter& painter, const QRegion& region);
     void drawFocusRect(QPainter& painter, const QRect& rect) const;
-    TGridCoord clamp(TGridCoord cell) const;
 
     int colCount_ = 6;
     int rowCount_ = 4;
     int colWidth_ = 64;
     int rowHeight_ = 24;
     int lineWidth_ = 2;
-    TGridCoord current_{0, 0};
-    TGridCoord anchor_{0, 0};  // the other corner of the selection
-    bool selecting_ = false;   // a left drag stretches the selection
-    bool focusShown_ = false;  // hasFocus() as the current cell was last marked
+    pictures::GridSelection selection_{colCount_, rowCount_};
+    bool focusShown_ = false;  // hasFocus() as the cells were last marked
 };
 
 } // namespace platform
