@@ -11,35 +11,45 @@
 #include <exception>
 #include <optional>
 
+#include "devicepixels.h"
 #include "errorbox.h"
 
 namespace platform {
 
-namespace {
-
-// The sunken edge of qDrawWinPanel, pixel for pixel, from eight filled rectangles:
-// the polylines qDrawWinPanel strokes cost more than the whole rest of a repaint.
-void drawSunkenFrame(QPainter& painter, const QRect& r, const QPalette& colours)
+// The sunken edge of qDrawWinPanel, pixel for pixel when each ring is one pixel
+// wide, from eight filled rectangles: the polylines qDrawWinPanel strokes cost
+// more than the whole rest of a repaint. Rings of other widths keep the corners'
+// order: the dark top and left stop short of the light bottom and right.
+void TDrawGrid::drawFrame(QPainter& painter, const QRect& outer, const QRect& middle, const QRect& inner,
+                          const QPalette& colours)
 {
-    const int x = r.x();
-    const int y = r.y();
-    const int w = r.width();
-    const int h = r.height();
-    if (w < 2 || h < 2)
+    // Fills the pixels from left, top up to right, bottom, those excluded.
+    const auto fill = [&](int left, int top, int right, int bottom, const QColor& colour) {
+        if (left < right && top < bottom)
+            painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
+    };
+    const auto rightOf = [](const QRect& r) { return r.x() + r.width(); };
+    const auto bottomOf = [](const QRect& r) { return r.y() + r.height(); };
+    if (middle.isEmpty())
         return;
-    painter.fillRect(x, y, 1, h - 1, colours.dark());
-    painter.fillRect(x, y, w - 1, 1, colours.dark());
-    painter.fillRect(x, y + h - 1, w, 1, colours.light());
-    painter.fillRect(x + w - 1, y, 1, h, colours.light());
-    if (w > 4 && h > 4) {
-        painter.fillRect(x + 1, y + 1, 1, h - 3, colours.shadow());
-        painter.fillRect(x + 1, y + 1, w - 3, 1, colours.shadow());
-        painter.fillRect(x + 1, y + h - 2, w - 2, 1, colours.midlight());
-        painter.fillRect(x + w - 2, y + 1, 1, h - 2, colours.midlight());
-    }
+    fill(outer.x(), outer.y(), middle.x(), bottomOf(middle), colours.dark().color());
+    fill(outer.x(), outer.y(), rightOf(middle), middle.y(), colours.dark().color());
+    fill(outer.x(), bottomOf(middle), rightOf(outer), bottomOf(outer), colours.light().color());
+    fill(rightOf(middle), outer.y(), rightOf(outer), bottomOf(outer), colours.light().color());
+    if (inner.isEmpty())
+        return;
+    fill(middle.x(), middle.y(), inner.x(), bottomOf(inner), colours.shadow().color());
+    fill(middle.x(), middle.y(), rightOf(inner), inner.y(), colours.shadow().color());
+    fill(middle.x(), bottomOf(inner), rightOf(middle), bottomOf(middle), colours.midlight().color());
+    fill(rightOf(inner), middle.y(), rightOf(middle), bottomOf(middle), colours.midlight().color());
 }
 
-} // namespace
+QPalette TDrawGrid::frameColours() const
+{
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(QPalette::Active);
+    return colours;
+}
 
 TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent)
 {
@@ -131,21 +141,24 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
     std::exception_ptr failure;
     {
         QPainter painter(this);
-        if (!clientRect().contains(event->rect())) {
-            // A disabled grid looks like an enabled one: always the active colours.
-            QPalette colours = palette();
-            colours.setCurrentColorGroup(QPalette::Active);
-            drawSunkenFrame(painter, rect(), colours);
-        }
-
-        painter.translate(FrameWidth, FrameWidth);
-        const QRect client(QPoint(0, 0), clientRect().size());
-        painter.setClipRect(client);
-        const QRegion region = event->region().translated(-FrameWidth, -FrameWidth) & client;
-        try {
-            paintCells(painter, region);
-        } catch (...) {
-            failure = std::current_exception();
+        if (deviceScale(painter) != 1) {
+            try {
+                paintScaled(painter, event->region());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        } else {
+            if (!clientRect().contains(event->rect()))
+                drawFrame(painter, rect(), rect().adjusted(1, 1, -1, -1), clientRect(), frameColours());
+            painter.translate(FrameWidth, FrameWidth);
+            const QRect client(QPoint(0, 0), clientRect().size());
+            painter.setClipRect(client);
+            const QRegion region = event->region().translated(-FrameWidth, -FrameWidth) & client;
+            try {
+                paintCells(painter, region);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
     }
     // The error box opens only once the painter has been given back.

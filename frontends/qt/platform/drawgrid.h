@@ -38,11 +38,15 @@ struct TGridRect {
 // besides the cell, the grid line to its right over the cell's rows (GridLineWidth
 // columns in TDrawGrid::GridLineColor), which the grid then leaves out: one blit
 // of a picture with the line beside it costs about what the picture alone costs,
-// while the line drawn on its own goes row by row.
+// while the line drawn on its own goes row by row. Scale is the device pixels per
+// layout pixel of what the grid paints on (a screen scaled to 150 % gives 1.5):
+// where it is not 1 the painter paints in device pixels, the cell's rectangle is
+// given in them, and WithLine is never set.
 struct TGridDrawState {
     bool Selected = false;
     bool Focused = false;
     bool WithLine = false;
+    qreal Scale = 1;
 };
 
 // The keys and buttons held at a press, and whether the press is the second one
@@ -57,6 +61,11 @@ struct TShiftState {
 // pixels, with GridLineWidth pixels of silver line after each column and each row,
 // inside a sunken frame of FrameWidth pixels. The client area is the inside of
 // the frame; cell rectangles, press positions and MouseToCell use its coordinates.
+// On a screen whose device pixel ratio s is not 1 the grid paints in device
+// pixels: every cell deviceLength(width, s) × deviceLength(height, s) of them, its
+// corner on the device pixel nearest to where the layout puts it, the lines
+// filling what lies between, the frame in whole device pixels. Presses still
+// map to cells by the layout's coordinates.
 // The grid never scrolls. Drawing and presses reach the owner through OnDrawCell
 // and OnMouseDown; an error they throw ends the event and shows the error box.
 // An enabled grid takes the keyboard focus by Tab and by any press inside the
@@ -79,7 +88,10 @@ public:
 
     // Paints one cell: its column and row, its rectangle in client coordinates,
     // its state, and a painter in client coordinates clipped to the client area
-    // (not to the cell). Called after the cell has been filled. The handler
+    // (not to the cell); at a Scale other than 1 the rectangle and the painter
+    // are in the device pixels of the painting instead, and a picture the
+    // handler paints at the layout's w × h pixels takes deviceLength(w, Scale) ×
+    // deviceLength(h, Scale) of them. Called after the cell has been filled. The handler
     // leaves the painter's state (pen, brush, transform, clip, composition mode)
     // as it found it; the grid does not save and restore it for every cell.
     using DrawCellHandler = std::function<void(int col, int row, const QRect& rect, TGridDrawState state,
@@ -164,6 +176,14 @@ private:
     // selection before and the focus as last marked; notes the focus as marked now.
     void markAnew(const pictures::GridSelection& before);
     void paintCells(QPainter& painter, const QRegion& region);
+    // Paints the frame where region (widget coordinates) reaches it, and the cells
+    // and lines in region, in device pixels (drawgrid_scaled.cpp).
+    void paintScaled(QPainter& painter, const QRegion& region);
+    // The sunken frame between outer and inner, its outer ring reaching to middle.
+    static void drawFrame(QPainter& painter, const QRect& outer, const QRect& middle, const QRect& inner,
+                          const QPalette& colours);
+    // A disabled grid looks like an enabled one: always the active colours.
+    QPalette frameColours() const;
     void drawFocusRect(QPainter& painter, const QRect& rect) const;
 
     int colCount_ = 6;
