@@ -62,10 +62,10 @@ struct TShiftState {
 // inside a sunken frame of FrameWidth pixels. The client area is the inside of
 // the frame; cell rectangles, press positions and MouseToCell use its coordinates.
 // On a screen whose device pixel ratio s is not 1 the grid paints in device
-// pixels: every cell deviceLength(width, s) × deviceLength(height, s) of them, its
-// corner on the device pixel nearest to where the layout puts it, the lines
-// filling what lies between, the frame in whole device pixels. Presses still
-// map to cells by the layout's coordinates.
+// pixels: every cell deviceLength(width, s) × deviceLength(height, s) of them (the
+// same size everywhere), its corner on the device pixel nearest to where the
+// layout puts it, the lines filling what lies between, the frame in whole device
+// pixels. Presses still map to cells by the layout's coordinates.
 // The grid never scrolls. Drawing and presses reach the owner through OnDrawCell
 // and OnMouseDown; an error they throw ends the event and shows the error box.
 // An enabled grid takes the keyboard focus by Tab and by any press inside the
@@ -88,12 +88,12 @@ public:
 
     // Paints one cell: its column and row, its rectangle in client coordinates,
     // its state, and a painter in client coordinates clipped to the client area
-    // (not to the cell); at a Scale other than 1 the rectangle and the painter
-    // are in the device pixels of the painting instead, and a picture the
-    // handler paints at the layout's w × h pixels takes deviceLength(w, Scale) ×
-    // deviceLength(h, Scale) of them. Called after the cell has been filled. The handler
-    // leaves the painter's state (pen, brush, transform, clip, composition mode)
-    // as it found it; the grid does not save and restore it for every cell.
+    // (not to the cell). At a Scale other than 1 the rectangle and the painter are
+    // in the device pixels of the painting instead, and a picture of w × h layout
+    // pixels takes deviceLength(w, Scale) × deviceLength(h, Scale) of them (see
+    // devicepixels.h). Called after the cell has been filled. The handler leaves
+    // the painter's state (pen, brush, transform, clip, composition mode) as it
+    // found it; the grid does not save and restore it for every cell.
     using DrawCellHandler = std::function<void(int col, int row, const QRect& rect, TGridDrawState state,
                                                QPainter& painter)>;
     // Reports a press of any button, x and y in client coordinates.

@@ -24,6 +24,12 @@ void TImage::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
+    if (deviceScale(painter) <= 1) {
+        // Rendered into something else, turned or not scaled: the label's own way.
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
     const TDevicePixels device(painter);
     const QRect pixels = device.rect(QRect(QPoint(0, 0), pixmap().deviceIndependentSize().toSize()));
     if (pixels.size() != scaledSize_) {
