@@ -1,6 +1,7 @@
 // Folders of pictures on disk for the widget tests: the test pictures of the four
-// sets as Qt images, written where the program looks for them, the faults a file
-// can have there, and one folder with every set for a whole test program.
+// sets as Qt images (and at twice their size), written where the program looks for
+// them, the faults a file can have there, and one folder with every set for a
+// whole test program.
 #pragma once
 
 #include <QByteArray>
@@ -46,6 +47,26 @@ inline QImage picture(int set, int n, int w, int h)
     return image;
 }
 
+// The colour of the twice-size test picture of slot n, unlike every colour().
+inline QColor sharpColour(int set, int n) { return QColor(colourOf(set, n) ^ 0x00AA55); }
+
+// The twice-size test picture of slot n, 2w × 2h: its own colour (so that a cell
+// tells which file it shows), the mark at twice its place and size, and a
+// checkerboard of single pixels near the bottom-left corner, which shows any
+// shift or scaling. The middle stays clear, as in picture().
+inline QImage sharpPicture(int set, int n, int w, int h)
+{
+    QImage image(2 * w, 2 * h, QImage::Format_RGB32);
+    image.fill(sharpColour(set, n));
+    QPainter painter(&image);
+    painter.fillRect(2 * (4 + 4 * n), 2 * (6 + 5 * n), 18, 14, QColor(10, 10, 10 + 20 * set));
+    for (int y = 2 * h - 36; y < 2 * h - 4; ++y)
+        for (int x = 4; x < 36; ++x)
+            if ((x + y) % 2 == 0)
+                painter.fillRect(x, y, 1, 1, Qt::black);
+    return image;
+}
+
 // Writes image to path (UTF-8, slashes) as a BMP file, making its folder.
 inline void writeBmp(const QString& path, const QImage& image)
 {
@@ -84,6 +105,19 @@ public:
     QString file(const pictures::TBildSatz& satz, int n) const { return onDisk(path(), pictures::Pfad(satz, n)); }
     // Writes the set's test pictures again, over whatever is there.
     void write(SetIndex set) const { writeSet(path(), set); }
+
+    // The twice-size file of slot n of a set, beside the slot's own.
+    QString sharpFile(const pictures::TBildSatz& satz, int n) const
+    {
+        return onDisk(path(), pictures::Pfad2x(satz, n));
+    }
+    // Writes the set's thirteen twice-size test pictures.
+    void writeSharp(SetIndex set) const
+    {
+        const pictures::TBildSatz& satz = *pictures::BildSaetze[static_cast<std::size_t>(set)];
+        for (int n = 0; n < pictures::Bildzahl; ++n)
+            writeBmp(sharpFile(satz, n), sharpPicture(set, n, satz.cellWidth, satz.cellHeight));
+    }
 
     // Gives the file of slot n of a set the fault.
     void spoil(const pictures::TBildSatz& satz, int n, Fault fault) const

@@ -3,32 +3,44 @@
 
 #include <QFile>
 #include <QFont>
-#include <QLabel>
-#include <QPixmap>
+#include <QImage>
 #include <cstdint>
 #include <span>
 
 #include "bitmapimage.h"
 #include "bmpdecode.h"
+#include "image.h"
 #include "program/layout.h"
 #include "program/texts.h"
+#include "rtl/errors.h"
 
 namespace help {
 
 namespace {
 
-// The compiled-in picture, read by the program's own decoder like every picture file,
-// so that each front-end shows the same pixels.
-QPixmap autorBild()
+// A compiled-in picture, read by the program's own decoder like every picture file,
+// so that each front-end shows the same pixels; a null image when it is missing.
+QImage compiledIn(const QString& name)
 {
-    QFile file(QStringLiteral(":/paarfix/autor.bmp"));
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        return QPixmap();
+        return QImage();
     const QByteArray bytes = file.readAll();
     const bitmap::Image image = bitmap::decode(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
-    // A copy: a pixmap may keep sharing the image it is made from, and image goes now.
-    return QPixmap::fromImage(platform::imageOf(image).copy());
+    // A copy: the image goes now.
+    return platform::imageOf(image).copy();
+}
+
+// The picture at twice the size, never an error: without it the picture is shown
+// as it is.
+QImage compiledInSharp(const QString& name)
+{
+    try {
+        return compiledIn(name);
+    } catch (const rtl::Exception&) {
+        return QImage();
+    }
 }
 
 } // namespace
@@ -50,10 +62,12 @@ void TAutor::buildComponents()
     font.setPixelSize(program::HelpWindowFont.pixels);
     setFont(font);
 
-    AutorBild = new QLabel(this);
+    auto* bild = new platform::TImage(this);
+    AutorBild = bild;
     AutorBild->setObjectName(QStringLiteral("AutorBild"));
-    const QPixmap picture = autorBild();
-    AutorBild->setPixmap(picture);
+    // The twice-size picture makes it sharp on a screen scaled above 100 %.
+    const QImage picture = compiledIn(QStringLiteral(":/paarfix/autor.bmp"));
+    bild->setPictures(picture, compiledInSharp(QStringLiteral(":/paarfix/autor@2x.bmp")));
     AutorBild->setScaledContents(false);
     AutorBild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     AutorBild->setGeometry(program::autorwindow::Picture.x, program::autorwindow::Picture.y, picture.width(),

@@ -61,4 +61,25 @@ const QImage& TPictureImage::withRightEdge(const bitmap::TBitmap& picture, int e
     return edged_;
 }
 
+const QImage& TPictureImage::scaled(const bitmap::TBitmap& picture, const bitmap::TBitmap* sharp, QSize size)
+{
+    const std::uint64_t sharpVersion = sharp ? sharp->Version() : 0;
+    if (picture.Version() == scaledVersion_ && sharpVersion == scaledSharpVersion_ && size == scaledSize_)
+        return scaled_;
+    scaledVersion_ = picture.Version();
+    scaledSharpVersion_ = sharpVersion;
+    scaledSize_ = size;
+    scaled_ = QImage();
+    const QImage source = imageOf(sharp && !sharp->Empty() ? *sharp : picture);
+    if (source.isNull() || size.isEmpty())
+        return scaled_;
+    if (source.size() == size)
+        scaled_ = source;
+    else if (size.width() % source.width() == 0 && size.height() % source.height() == 0)
+        scaled_ = source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    else
+        scaled_ = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled_;
+}
+
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 
 #include "bitmap.h"
@@ -29,6 +30,13 @@ public:
     // an empty picture.
     const QImage& withRightEdge(const bitmap::TBitmap& picture, int edgeWidth, const QColor& edgeColour);
 
+    // The picture at size device pixels, made from sharp, its twice-size picture,
+    // when there is one, else from the picture itself: the source as it is where it
+    // has that size, each pixel repeated where the size is a whole multiple of the
+    // source's, else scaled smoothly. Made again only when a version or the size
+    // has changed. A null image for an empty picture or an empty size.
+    const QImage& scaled(const bitmap::TBitmap& picture, const bitmap::TBitmap* sharp, QSize size);
+
 private:
     std::uint64_t version_ = 0;
     QImage image_;
@@ -36,6 +44,10 @@ private:
     int edgeWidth_ = 0;
     QRgb edgeColour_ = 0;
     QImage edged_;
+    std::uint64_t scaledVersion_ = 0;
+    std::uint64_t scaledSharpVersion_ = 0;
+    QSize scaledSize_;
+    QImage scaled_;
 };
 
 } // namespace platform

@@ -9,36 +9,47 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 
+#include "devicepixels.h"
 #include "errorbox.h"
 
 namespace platform {
 
-namespace {
-
-// The sunken edge of qDrawWinPanel, pixel for pixel, from eight filled rectangles:
-// the polylines qDrawWinPanel strokes cost more than the whole rest of a repaint.
-void drawSunkenFrame(QPainter& painter, const QRect& r, const QPalette& colours)
+// The sunken edge of qDrawWinPanel, pixel for pixel when each ring is one pixel
+// wide, from eight filled rectangles: the polylines qDrawWinPanel strokes cost
+// more than the whole rest of a repaint. Rings of other widths keep the corners'
+// order: the dark top and left stop short of the light bottom and right.
+void TDrawGrid::drawFrame(QPainter& painter, const QRect& outer, const QRect& middle, const QRect& inner,
+                          const QPalette& colours)
 {
-    const int x = r.x();
-    const int y = r.y();
-    const int w = r.width();
-    const int h = r.height();
-    if (w < 2 || h < 2)
+    // Fills the pixels from left, top up to right, bottom, those excluded.
+    const auto fill = [&](int left, int top, int right, int bottom, const QColor& colour) {
+        if (left < right && top < bottom)
+            painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
+    };
+    const auto rightOf = [](const QRect& r) { return r.x() + r.width(); };
+    const auto bottomOf = [](const QRect& r) { return r.y() + r.height(); };
+    if (middle.isEmpty())
         return;
-    painter.fillRect(x, y, 1, h - 1, colours.dark());
-    painter.fillRect(x, y, w - 1, 1, colours.dark());
-    painter.fillRect(x, y + h - 1, w, 1, colours.light());
-    painter.fillRect(x + w - 1, y, 1, h, colours.light());
-    if (w > 4 && h > 4) {
-        painter.fillRect(x + 1, y + 1, 1, h - 3, colours.shadow());
-        painter.fillRect(x + 1, y + 1, w - 3, 1, colours.shadow());
-        painter.fillRect(x + 1, y + h - 2, w - 2, 1, colours.midlight());
-        painter.fillRect(x + w - 2, y + 1, 1, h - 2, colours.midlight());
-    }
+    fill(outer.x(), outer.y(), middle.x(), bottomOf(middle), colours.dark().color());
+    fill(outer.x(), outer.y(), rightOf(middle), middle.y(), colours.dark().color());
+    fill(outer.x(), bottomOf(middle), rightOf(outer), bottomOf(outer), colours.light().color());
+    fill(rightOf(middle), outer.y(), rightOf(outer), bottomOf(outer), colours.light().color());
+    if (inner.isEmpty())
+        return;
+    fill(middle.x(), middle.y(), inner.x(), bottomOf(inner), colours.shadow().color());
+    fill(middle.x(), middle.y(), rightOf(inner), inner.y(), colours.shadow().color());
+    fill(middle.x(), bottomOf(inner), rightOf(middle), bottomOf(middle), colours.midlight().color());
+    fill(rightOf(inner), middle.y(), rightOf(middle), bottomOf(middle), colours.midlight().color());
 }
 
-} // namespace
+QPalette TDrawGrid::frameColours() const
+{
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(QPalette::Active);
+    return colours;
+}
 
 TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent)
 {
@@ -51,16 +62,14 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent)
 void TDrawGrid::setColCount(int count)
 {
     colCount_ = std::max(count, 1);
-    current_ = clamp(current_);
-    anchor_ = clamp(anchor_);
+    selection_.setSize(colCount_, rowCount_);
     update();
 }
 
 void TDrawGrid::setRowCount(int count)
 {
     rowCount_ = std::max(count, 1);
-    current_ = clamp(current_);
-    anchor_ = clamp(anchor_);
+    selection_.setSize(colCount_, rowCount_);
     update();
 }
 
@@ -116,18 +125,13 @@ TGridCoord TDrawGrid::MouseToCell(int x, int y) const
 
 TGridRect TDrawGrid::Selection() const
 {
-    return {std::min(current_.X, anchor_.X), std::min(current_.Y, anchor_.Y), std::max(current_.X, anchor_.X),
-            std::max(current_.Y, anchor_.Y)};
+    const pictures::GridRange r = selection_.selection();
+    return {r.Left, r.Top, r.Right, r.Bottom};
 }
 
 void TDrawGrid::Repaint()
 {
     repaint(clientRect());
-}
-
-TGridCoord TDrawGrid::clamp(TGridCoord cell) const
-{
-    return {std::clamp(cell.X, 0, colCount_ - 1), std::clamp(cell.Y, 0, rowCount_ - 1)};
 }
 
 // ---- painting
@@ -137,21 +141,24 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
     std::exception_ptr failure;
     {
         QPainter painter(this);
-        if (!clientRect().contains(event->rect())) {
-            // A disabled grid looks like an enabled one: always the active colours.
-            QPalette colours = palette();
-            colours.setCurrentColorGroup(QPalette::Active);
-            drawSunkenFrame(painter, rect(), colours);
-        }
-
-        painter.translate(FrameWidth, FrameWidth);
-        const QRect client(QPoint(0, 0), clientRect().size());
-        painter.setClipRect(client);
-        const QRegion region = event->region().translated(-FrameWidth, -FrameWidth) & client;
-        try {
-            paintCells(painter, region);
-        } catch (...) {
-            failure = std::current_exception();
+        if (deviceScale(painter) != 1) {
+            try {
+                paintScaled(painter, event->region());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        } else {
+            if (!clientRect().contains(event->rect()))
+                drawFrame(painter, rect(), rect().adjusted(1, 1, -1, -1), clientRect(), frameColours());
+            painter.translate(FrameWidth, FrameWidth);
+            const QRect client(QPoint(0, 0), clientRect().size());
+            painter.setClipRect(client);
+            const QRegion region = event->region().translated(-FrameWidth, -FrameWidth) & client;
+            try {
+                paintCells(painter, region);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
     }
     // The error box opens only once the painter has been given back.
@@ -215,21 +222,22 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region)
     }
 
     const bool focused = hasFocus();
-    const TGridRect selection = Selection();
+    const pictures::GridRange selection = selection_.selection();
     for (int row = 0; row < rowCount_; ++row) {
         for (int col = 0; col < colCount_; ++col) {
             const QRect cell = CellRect(col, row);
             if (!region.intersects(cell.adjusted(0, 0, lineWidth_, lineWidth_)))
                 continue;
+            const pictures::CellMarking marking = selection_.marking(col, row, focused);
             TGridDrawState state;
             state.Selected = selection.contains(col, row);
-            state.Focused = focused && col == current_.X && row == current_.Y;
+            state.Focused = marking.focusRect;
             state.WithLine = withLine(col, row);
             if (covers[row * colCount_ + col] == Open)
-                painter.fillRect(cell, state.Selected && !state.Focused ? highlight : window);
+                painter.fillRect(cell, marking.highlit ? highlight : window);
             if (OnDrawCell)
                 OnDrawCell(col, row, cell, state, painter);
-            if (state.Focused)
+            if (marking.focusRect)
                 drawFocusRect(painter, cell);
         }
     }
@@ -261,6 +269,48 @@ void TDrawGrid::drawFocusRect(QPainter& painter, const QRect& rect) const
 
 // ---- mouse and keyboard
 
+namespace {
+
+std::optional<pictures::GridButton> gridButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return pictures::GridButton::Left;
+    case Qt::RightButton:
+        return pictures::GridButton::Right;
+    case Qt::MiddleButton:
+        return pictures::GridButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<pictures::GridKey> gridKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return pictures::GridKey::Up;
+    case Qt::Key_Down:
+        return pictures::GridKey::Down;
+    case Qt::Key_Left:
+        return pictures::GridKey::Left;
+    case Qt::Key_Right:
+        return pictures::GridKey::Right;
+    case Qt::Key_PageUp:
+        return pictures::GridKey::PageUp;
+    case Qt::Key_PageDown:
+        return pictures::GridKey::PageDown;
+    case Qt::Key_Home:
+        return pictures::GridKey::Home;
+    case Qt::Key_End:
+        return pictures::GridKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void TDrawGrid::mousePressEvent(QMouseEvent* event)
 {
     press(event, false);
@@ -279,15 +329,11 @@ void TDrawGrid::press(QMouseEvent* event, bool isDouble)
         return;
     setFocus(Qt::MouseFocusReason);
     const QPoint client = widgetToClient(at);
-    if (event->button() == Qt::LeftButton && !isDouble) {
-        const TGridCoord cell = MouseToCell(client.x(), client.y());
-        if (cell.X >= 0) {
-            if (event->modifiers() & Qt::ShiftModifier)
-                moveCurrent(current_, cell);
-            else
-                moveCurrent(cell, cell);
-            selecting_ = true;
-        }
+    if (const auto button = gridButton(event->button())) {
+        const pictures::GridSelection before = selection_;
+        selection_.press(Geometry().cellAt(client.x(), client.y()), *button, isDouble,
+                         event->modifiers() & Qt::ShiftModifier);
+        markAnew(before);
     }
     if (OnMouseDown) {
         const TShiftState shift{event->modifiers(), event->buttons(), isDouble};
@@ -298,67 +344,28 @@ void TDrawGrid::press(QMouseEvent* event, bool isDouble)
 
 void TDrawGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!selecting_ || !(event->buttons() & Qt::LeftButton))
-        return;
     const QPoint client = widgetToClient(event->position().toPoint());
-    const TGridCoord cell = MouseToCell(client.x(), client.y());
-    if (cell.X >= 0 && !(cell == anchor_))
-        moveCurrent(current_, cell);
+    const pictures::GridSelection before = selection_;
+    selection_.drag(Geometry().cellAt(client.x(), client.y()), event->buttons() & Qt::LeftButton);
+    markAnew(before);
 }
 
 void TDrawGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        selecting_ = false;
+    if (const auto button = gridButton(event->button()))
+        selection_.release(*button);
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* event)
 {
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    TGridCoord next = current_;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        if (!ctrl)
-            --next.Y;
-        break;
-    case Qt::Key_Down:
-        if (!ctrl)
-            ++next.Y;
-        break;
-    case Qt::Key_Left:
-        if (!ctrl)
-            --next.X;
-        break;
-    case Qt::Key_Right:
-        if (!ctrl)
-            ++next.X;
-        break;
-    // Every row is in view, so a page is all rows.
-    case Qt::Key_PageUp:
-        next.Y = ctrl ? 0 : next.Y - rowCount_;
-        break;
-    case Qt::Key_PageDown:
-        next.Y = ctrl ? rowCount_ - 1 : next.Y + rowCount_;
-        break;
-    case Qt::Key_Home:
-        next.X = 0;
-        if (ctrl)
-            next.Y = 0;
-        break;
-    case Qt::Key_End:
-        next.X = colCount_ - 1;
-        if (ctrl)
-            next.Y = rowCount_ - 1;
-        break;
-    default:
+    const auto key = gridKey(event->key());
+    if (!key) {
         QWidget::keyPressEvent(event);
         return;
     }
-    next = clamp(next);
-    if (event->modifiers() & Qt::ShiftModifier)
-        moveCurrent(next, anchor_);
-    else
-        moveCurrent(next, next);
+    const pictures::GridSelection before = selection_;
+    selection_.key(*key, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
+    markAnew(before);
 }
 
 } // namespace platform

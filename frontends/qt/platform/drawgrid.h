@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "pictures/grid_geometry.h"
+#include "pictures/grid_selection.h"
 
 class QPainter;
 
@@ -37,11 +38,15 @@ struct TGridRect {
 // besides the cell, the grid line to its right over the cell's rows (GridLineWidth
 // columns in TDrawGrid::GridLineColor), which the grid then leaves out: one blit
 // of a picture with the line beside it costs about what the picture alone costs,
-// while the line drawn on its own goes row by row.
+// while the line drawn on its own goes row by row. Scale is the device pixels per
+// layout pixel of what the grid paints on (a screen scaled to 150 % gives 1.5):
+// where it is not 1 the painter paints in device pixels, the cell's rectangle is
+// given in them, and WithLine is never set.
 struct TGridDrawState {
     bool Selected = false;
     bool Focused = false;
     bool WithLine = false;
+    qreal Scale = 1;
 };
 
 // The keys and buttons held at a press, and whether the press is the second one
@@ -56,6 +61,11 @@ struct TShiftState {
 // pixels, with GridLineWidth pixels of silver line after each column and each row,
 // inside a sunken frame of FrameWidth pixels. The client area is the inside of
 // the frame; cell rectangles, press positions and MouseToCell use its coordinates.
+// On a screen whose device pixel ratio s is not 1 the grid paints in device
+// pixels: every cell deviceLength(width, s) × deviceLength(height, s) of them (the
+// same size everywhere), its corner on the device pixel nearest to where the
+// layout puts it, the lines filling what lies between, the frame in whole device
+// pixels. Presses still map to cells by the layout's coordinates.
 // The grid never scrolls. Drawing and presses reach the owner through OnDrawCell
 // and OnMouseDown; an error they throw ends the event and shows the error box.
 // An enabled grid takes the keyboard focus by Tab and by any press inside the
@@ -78,9 +88,12 @@ public:
 
     // Paints one cell: its column and row, its rectangle in client coordinates,
     // its state, and a painter in client coordinates clipped to the client area
-    // (not to the cell). Called after the cell has been filled. The handler
-    // leaves the painter's state (pen, brush, transform, clip, composition mode)
-    // as it found it; the grid does not save and restore it for every cell.
+    // (not to the cell). At a Scale other than 1 the rectangle and the painter are
+    // in the device pixels of the painting instead, and a picture of w × h layout
+    // pixels takes deviceLength(w, Scale) × deviceLength(h, Scale) of them (see
+    // devicepixels.h). Called after the cell has been filled. The handler leaves
+    // the painter's state (pen, brush, transform, clip, composition mode) as it
+    // found it; the grid does not save and restore it for every cell.
     using DrawCellHandler = std::function<void(int col, int row, const QRect& rect, TGridDrawState state,
                                                QPainter& painter)>;
     // Reports a press of any button, x and y in client coordinates.
@@ -135,9 +148,10 @@ public:
     TGridCoord MouseToCell(int x, int y) const;
 
     // The current cell (at start 0, 0) and the selected cells (at start the
-    // current cell alone).
-    int Col() const { return current_.X; }
-    int Row() const { return current_.Y; }
+    // current cell alone); how presses, drags and keys move them is the core's
+    // GridSelection.
+    int Col() const { return selection_.current().col; }
+    int Row() const { return selection_.current().row; }
     TGridRect Selection() const;
 
     // Paints the whole client area, every line and every cell, before returning
@@ -157,24 +171,28 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void focusChanged();
     void press(QMouseEvent* event, bool isDouble);
-    void moveCurrent(TGridCoord current, TGridCoord anchor);
-    void updateCells(const TGridRect& cells);
-    bool marksDiffer(int col, int row, TGridCoord oldCurrent, const TGridRect& oldSelection) const;
+    // Marks for painting the cells whose marking differs from what it was with the
+    // selection before and the focus as last marked; notes the focus as marked now.
+    void markAnew(const pictures::GridSelection& before);
     void paintCells(QPainter& painter, const QRegion& region);
+    // Paints the frame where region (widget coordinates) reaches it, and the cells
+    // and lines in region, in device pixels (drawgrid_scaled.cpp).
+    void paintScaled(QPainter& painter, const QRegion& region);
+    // The sunken frame between outer and inner, its outer ring reaching to middle.
+    static void drawFrame(QPainter& painter, const QRect& outer, const QRect& middle, const QRect& inner,
+                          const QPalette& colours);
+    // A disabled grid looks like an enabled one: always the active colours.
+    QPalette frameColours() const;
     void drawFocusRect(QPainter& painter, const QRect& rect) const;
-    TGridCoord clamp(TGridCoord cell) const;
 
     int colCount_ = 6;
     int rowCount_ = 4;
     int colWidth_ = 64;
     int rowHeight_ = 24;
     int lineWidth_ = 2;
-    TGridCoord current_{0, 0};
-    TGridCoord anchor_{0, 0};  // the other corner of the selection
-    bool selecting_ = false;   // a left drag stretches the selection
-    bool focusShown_ = false;  // hasFocus() as the current cell was last marked
+    pictures::GridSelection selection_{colCount_, rowCount_};
+    bool focusShown_ = false;  // hasFocus() as the cells were last marked
 };
 
 } // namespace platform

@@ -7,54 +7,28 @@
 
 namespace platform {
 
-bool TDrawGrid::marksDiffer(int col, int row, TGridCoord oldCurrent, const TGridRect& oldSelection) const
+void TDrawGrid::markAnew(const pictures::GridSelection& before)
 {
     const bool focused = hasFocus();
-    const bool wasCurrent = col == oldCurrent.X && row == oldCurrent.Y;
-    const bool isCurrent = col == current_.X && row == current_.Y;
-    const bool wasHighlit = oldSelection.contains(col, row) && !(focused && wasCurrent);
-    const bool isHighlit = Selection().contains(col, row) && !(focused && isCurrent);
-    return wasHighlit != isHighlit || (focused && wasCurrent != isCurrent);
+    for (const game::Cell cell : pictures::changedMarking(before, focusShown_, selection_, focused)) {
+        const QRect rect = CellRect(cell.col, cell.row);
+        update(QRect(clientToWidget(rect.topLeft()), rect.size()));
+    }
+    focusShown_ = focused;
 }
 
-void TDrawGrid::moveCurrent(TGridCoord current, TGridCoord anchor)
-{
-    const TGridCoord oldCurrent = current_;
-    const TGridRect oldSelection = Selection();
-    current_ = clamp(current);
-    anchor_ = clamp(anchor);
-    for (int row = 0; row < rowCount_; ++row)
-        for (int col = 0; col < colCount_; ++col)
-            if (marksDiffer(col, row, oldCurrent, oldSelection))
-                update(QRect(clientToWidget(CellRect(col, row).topLeft()), CellRect(col, row).size()));
-}
-
-void TDrawGrid::updateCells(const TGridRect& cells)
-{
-    for (int row = cells.Top; row <= cells.Bottom; ++row)
-        for (int col = cells.Left; col <= cells.Right; ++col)
-            update(QRect(clientToWidget(CellRect(col, row).topLeft()), CellRect(col, row).size()));
-}
-
-// QWidget's own handlers of these events would paint the whole grid anew.
+// QWidget's own handlers of these events would paint the whole grid anew. A
+// menu's popup takes the keyboard with a focus-out and gives it back with a
+// focus-in, while the focus stays in the grid: its marking does not change then,
+// and nothing is painted.
 void TDrawGrid::focusInEvent(QFocusEvent*)
 {
-    focusChanged();
+    markAnew(selection_);
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent*)
 {
-    focusChanged();
-}
-
-// A menu's popup takes the keyboard with a focus-out and gives it back with a
-// focus-in, while the focus stays in the grid: its marking does not change then.
-void TDrawGrid::focusChanged()
-{
-    if (hasFocus() == focusShown_)
-        return;
-    focusShown_ = hasFocus();
-    updateCells({current_.X, current_.Y, current_.X, current_.Y});
+    markAnew(selection_);
 }
 
 bool TDrawGrid::event(QEvent* event)

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "devicepixels.h"
 #include "program/layout.h"
 
 namespace view {
@@ -20,9 +21,8 @@ TBoardView::TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     tisch_->setGridLineWidth(grid.lineWidth);
     tisch_->setGeometry(place.x, place.y, place.width, place.height);
     tisch_->setEnabled(false);
-    tisch_->OnDrawCell = [this](int col, int row, const QRect&, platform::TGridDrawState state, QPainter& painter) {
-        TischDrawCell(col, row, state.WithLine, painter);
-    };
+    tisch_->OnDrawCell = [this](int col, int row, const QRect& rect, platform::TGridDrawState state,
+                                QPainter& painter) { TischDrawCell(col, row, rect, state, painter); };
     tisch_->OnCellExtent = [this](int col, int row) { return CellExtent(col, row); };
     tisch_->OnMouseDown = [this](Qt::MouseButton, platform::TShiftState, int x, int y) {
         if (OnMouseDown)
@@ -43,10 +43,11 @@ TBoardView::~TBoardView()
     }
 }
 
-void TBoardView::Show(const game::TKarten& karten, const pictures::TBilder& bilder)
+void TBoardView::Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp)
 {
     karten_ = &karten;
     bilder_ = &bilder;
+    sharp_ = std::move(sharp);
 }
 
 void TBoardView::repaintBoard() { tisch_->Repaint(); }
@@ -72,6 +73,25 @@ void TBoardView::TischDrawCell(int col, int row, bool withLine, QPainter& painte
     painter.drawImage(QPoint(cell.x, cell.y),
                       withLine ? image.withRightEdge(*bild, tisch_->GridLineWidth(), platform::TDrawGrid::GridLineColor)
                                : image.of(*bild));
+}
+
+void TBoardView::TischDrawCell(int col, int row, const QRect& rect, platform::TGridDrawState state,
+                               QPainter& painter)
+{
+    if (state.Scale == 1) {
+        TischDrawCell(col, row, state.WithLine, painter);
+        return;
+    }
+    if (!karten_ || !bilder_)
+        return;
+    const int slot = pictures::SlotOf((*karten_)(col, row));
+    const auto& bild = (*bilder_)[slot];
+    if (!bild || bild->Empty())
+        return;
+    const bitmap::TBitmap* sharp = state.Scale > 1 && sharp_ ? sharp_(slot) : nullptr;
+    const QSize size(platform::deviceLength(bild->Width(), state.Scale),
+                     platform::deviceLength(bild->Height(), state.Scale));
+    painter.drawImage(rect.topLeft(), images_[static_cast<std::size_t>(slot)].scaled(*bild, sharp, size));
 }
 
 const bitmap::TBitmap* TBoardView::pictureAt(int col, int row) const

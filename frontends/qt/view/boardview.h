@@ -21,7 +21,8 @@ namespace view {
 // timer given as Uhr as it is. The
 // view keeps no copy of the game: every painted cell reads the board and the slots
 // handed to Show as they are at that moment, so both must outlive the view; until
-// then every cell is drawn empty.
+// then every cell is drawn empty. On a screen of more than one device pixel a
+// layout pixel, a cell shows its slot's twice-size picture where there is one.
 class TBoardView : public program::Board {
 public:
     explicit TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr = nullptr);
@@ -29,7 +30,13 @@ public:
     TBoardView(const TBoardView&) = delete;
     TBoardView& operator=(const TBoardView&) = delete;
 
-    void Show(const game::TKarten& karten, const pictures::TBilder& bilder);
+    // Slot n's picture at twice its size, or nullptr for none; never an error.
+    using SharpPicture = std::function<const bitmap::TBitmap*(int n)>;
+
+    // The board and the slots to draw, and where the slots' twice-size pictures
+    // come from (none without it). sharp is asked only while painting at a device
+    // pixel ratio above 1.
+    void Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp = {});
 
     platform::TDrawGrid& Tisch() { return *tisch_; }
     platform::TTimer& Uhr() { return *uhr_; }
@@ -62,6 +69,12 @@ public:
     // outside 0..12 raises ERangeError.
     void TischDrawCell(int col, int row, bool withLine, QPainter& painter);
     void TischDrawCell(int col, int row, QPainter& painter) { TischDrawCell(col, row, false, painter); }
+    // The same for the state and rectangle Tisch hands over: at a Scale other than
+    // 1, in device pixels from the rectangle's corner, the picture at
+    // deviceLength of its width and height, made once from the slot's twice-size
+    // picture when the Scale is above 1 and there is one, else from the slot's own
+    // (see TPictureImage::scaled).
+    void TischDrawCell(int col, int row, const QRect& rect, platform::TGridDrawState state, QPainter& painter);
     // OnCellExtent of Tisch: the size of the picture that TischDrawCell draws at
     // col, row (pictures are drawn opaque); empty for none, and for a picture
     // number outside 0..12, which TischDrawCell reports.
@@ -72,6 +85,7 @@ private:
 
     const game::TKarten* karten_ = nullptr;
     const pictures::TBilder* bilder_ = nullptr;
+    SharpPicture sharp_;
     // The images drawn for the slots, each made again when its picture changes.
     std::array<platform::TPictureImage, pictures::Bildzahl> images_;
     QPointer<platform::TDrawGrid> tisch_;  // owned by the parent window

@@ -199,6 +199,27 @@ TEST_F(GridTest, DraggingWithTheLeftButtonStretchesTheSelection)
     EXPECT_EQ(presses.size(), 1u);
 }
 
+// Shift keeps the current cell and stretches the selection to the pressed cell;
+// a drag from there stretches it on, and a press without Shift starts anew.
+TEST_F(GridTest, AShiftPressStretchesTheSelectionFromTheCurrentCell)
+{
+    QTest::mouseClick(grid, Qt::LeftButton, {}, cell(1, 2));
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::ShiftModifier, cell(3, 0));
+    EXPECT_EQ(current(), (TGridCoord{1, 2}));
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, 0, 3, 2}));
+
+    QTest::mousePress(grid, Qt::LeftButton, Qt::ShiftModifier, cell(4, 3));
+    QTest::mouseMove(grid, cell(0, 1));
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::ShiftModifier, cell(0, 1));
+    EXPECT_EQ(current(), (TGridCoord{1, 2}));
+    EXPECT_EQ(grid->Selection(), (TGridRect{0, 1, 1, 2}));
+
+    QTest::mouseClick(grid, Qt::LeftButton, {}, cell(5, 3));
+    EXPECT_EQ(current(), (TGridCoord{5, 3}));
+    EXPECT_EQ(grid->Selection(), (TGridRect{5, 3, 5, 3}));
+    EXPECT_EQ(presses.size(), 4u);
+}
+
 TEST_F(GridTest, KeysMoveTheCurrentCellWithinTheGridAndCallNoPressHandler)
 {
     QTest::mouseClick(grid, Qt::LeftButton, {}, cell(1, 1));
