@@ -1,53 +1,75 @@
-// The question box and the information box.
+// The question box and the information box, built from the core's table of box kinds.
 #include "messagedlg.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <vector>
 
 #include "centredmessagebox.h"
-#include "program/texts.h"
+#include "program/message_box.h"
 
 namespace platform {
 
 namespace {
 
+const program::BoxKind& kindOf(TMsgDlgType type)
+{
+    return type == TMsgDlgType::mtConfirmation ? program::QuestionBox() : program::InformationBox();
+}
+
+QMessageBox::Icon iconOf(program::BoxIcon icon)
+{
+    switch (icon) {
+    case program::BoxIcon::Question: return QMessageBox::Question;
+    case program::BoxIcon::Information: return QMessageBox::Information;
+    case program::BoxIcon::Stop: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+TModalResult resultOf(program::ModalResult result)
+{
+    switch (result) {
+    case program::ModalResult::Yes: return TModalResult::mrYes;
+    case program::ModalResult::No: return TModalResult::mrNo;
+    default: return TModalResult::mrCancel;
+    }
+}
+
 class TMessageDlg : public TCentredMessageBox {
 public:
-    TMessageDlg(const QString& text, TMsgDlgType type)
-        : TCentredMessageBox(type == TMsgDlgType::mtConfirmation ? Question : Information,
-                             QString::fromUtf8(type == TMsgDlgType::mtConfirmation ? program::CaptionBestaetigung
-                                                                                   : program::CaptionInformation),
-                             text)
-        , escapeDoesNothing_(type == TMsgDlgType::mtInformation)
+    TMessageDlg(const QString& text, const program::BoxKind& kind)
+        : TCentredMessageBox(iconOf(kind.icon), QString::fromUtf8(kind.caption), text)
+        , kind_(kind)
     {
-        // Both buttons take the same role so that every desktop's button order
-        // keeps them as added: "&Ja" left of "&Nein" (some put Yes last).
-        yes_ = addButton(QString::fromUtf8(program::ButtonJa), ActionRole);
-        if (type == TMsgDlgType::mtConfirmation) {
-            no_ = addButton(QString::fromUtf8(program::ButtonNein), ActionRole);
-            setEscapeButton(no_);
+        // Every button takes the same role so that every desktop's button order
+        // keeps them as the kind lists them: "&Ja" left of "&Nein" (some put Yes last).
+        for (const program::BoxButton& button : kind.buttons) {
+            QPushButton* added = addButton(QString::fromUtf8(button.caption), ActionRole);
+            buttons_.push_back({added, button.result});
+            if (button.result == kind.escape)
+                setEscapeButton(added);
         }
-        setDefaultButton(yes_);
-        if (auto* buttons = findChild<QDialogButtonBox*>())
-            buttons->setCenterButtons(true);
+        setDefaultButton(buttons_.at(static_cast<std::size_t>(kind.defaultButton)).button);
+        if (auto* box = findChild<QDialogButtonBox*>())
+            box->setCenterButtons(true);
     }
 
     TModalResult answer() const
     {
-        if (clickedButton() == yes_)
-            return TModalResult::mrYes;
-        if (no_ && clickedButton() == no_)
-            return TModalResult::mrNo;
-        return TModalResult::mrCancel;
+        for (const auto& [button, result] : buttons_)
+            if (clickedButton() == button)
+                return resultOf(result);
+        return resultOf(kind_.closeBox);
     }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         // A box with one button would otherwise let Esc click it.
-        if (escapeDoesNothing_ && event->matches(QKeySequence::Cancel)) {
+        if (kind_.escape == program::ModalResult::None && event->matches(QKeySequence::Cancel)) {
             event->accept();
             return;
         }
@@ -56,23 +78,26 @@ protected:
 
     void closeEvent(QCloseEvent* event) override
     {
-        // The close box answers Cancel in both kinds. QMessageBox would ignore it
-        // (no escape button) or click the escape button (answer No); going past
+        // The close box gives the kind's own answer, no button clicked. QMessageBox
+        // would ignore it (no escape button) or click the escape button; going past
         // it to QDialog closes the box with no button clicked.
         QDialog::closeEvent(event);
     }
 
 private:
-    QPushButton* yes_ = nullptr;
-    QPushButton* no_ = nullptr;
-    bool escapeDoesNothing_;
+    struct Button {
+        QPushButton* button;
+        program::ModalResult result;
+    };
+    const program::BoxKind& kind_;
+    std::vector<Button> buttons_;
 };
 
 } // namespace
 
 TModalResult MessageDlg(const QString& text, TMsgDlgType type)
 {
-    TMessageDlg box(text, type);
+    TMessageDlg box(text, kindOf(type));
     box.exec();
     return box.answer();
 }
