@@ -5,7 +5,8 @@ same 24 pictures on a canvas; and what the page loads before that paint, picture
 aside, raw and compressed. A third page tells how much of the difference is loading
 alone: it loads what the game loads before its first paint (the program's code,
 compiled, its script, the 13 start-up pictures, one request each), runs none of it,
-and then draws the 24 backs as the floor does.
+and then draws the 24 backs as the floor does. A fourth page, "code alone", does the
+same with the card back as its only picture: what the program's code costs by itself.
 
     python3 bench/web/firstpaint.py [--site build/web/site] [--runs 20]
 
@@ -66,14 +67,16 @@ Promise.all([code, ...files]).then(([, back]) => createImageBitmap(new Blob([bac
 """
 
 
-def loads_page(site):
+def loads_page(site, back_only=False):
     """The loading page for the site: its start-up pictures as the game's page lists
-    them, the game's script wrapped in a function nobody calls."""
+    them (or the card back alone), the game's script wrapped in a function nobody
+    calls."""
     listed = re.search(r"for \(const url of \[\.\.\.(\[.*?\])", (site / "index.html").read_text(), re.S)
     if not listed:
         sys.exit("firstpaint: no list of start-up pictures in index.html")
     (site / "script-unrun.js").write_text("function unrun() {\n" + (site / "paarfix.js").read_text() + "\n}\n")
-    return LOADS.replace("@FILES@", json.dumps(json.loads(listed.group(1))))
+    files = json.loads(listed.group(1))
+    return LOADS.replace("@FILES@", json.dumps(files[:1] if back_only else files))
 
 
 # Both pages get the same watcher: besides the drawing, it marks the start of the
@@ -133,15 +136,16 @@ def main():
     shutil.copytree(args.site, site)
     (site / "floor.html").write_text(FLOOR)
     (site / "loads.html").write_text(loads_page(site))
+    (site / "code.html").write_text(loads_page(site, back_only=True))
     server = serve.SiteServer(site)
     browser = cdp.Browser()
     try:
-        pages = {"paarfix": "", "floor": "floor.html", "loads": "loads.html"}
+        pages = {"paarfix": "", "floor": "floor.html", "loads": "loads.html", "code": "code.html"}
         times = {name: [] for name in pages}
         frames = {name: [] for name in pages}
         loaded = []
         for run in range(args.runs + 1):
-            order = list(pages)[run % 3:] + list(pages)[:run % 3]
+            order = list(pages)[run % len(pages):] + list(pages)[:run % len(pages)]
             for name in order:
                 painted, frame, resources = load(browser, server.url + pages[name])
                 if run == 0:
@@ -154,10 +158,12 @@ def main():
         for what, table in (("drawn", times), ("next frame", frames)):
             game, floor = statistics.median(table["paarfix"]), statistics.median(table["floor"])
             loading = statistics.median(table["loads"])
+            code = statistics.median(table["code"])
             spread = {k: ", ".join(f"{q:.1f}" for q in statistics.quantiles(v, n=4)) for k, v in table.items()}
             print(f"  {what:10}  paarfix {game:6.1f} ms ({spread['paarfix']})   "
                   f"floor {floor:6.1f} ms ({spread['floor']})   ratio {game / floor:.2f}")
             print(f"  {'':10}  loading alone {loading:6.1f} ms ({spread['loads']})   ratio {loading / floor:.2f}")
+            print(f"  {'':10}  code alone {code:6.1f} ms ({spread['code']})   ratio {code / floor:.2f}")
         others = [p for p in loaded if not p.startswith("/Bilder/")]
         raw, packed = sizes(site, others)
         print(f"loaded before that paint, pictures aside: {len(set(others))} files, {raw / 1024:.1f} KB raw, "
