@@ -15,7 +15,8 @@ namespace il = program::infowindow;
 // layout pixel each, in whole device pixels.
 class TInfoBox::TPanel : public platform::Window {
 public:
-    TPanel(HWND parent, const pictures::DeviceScale& scale) : ground_(CreateSolidBrush(platform::colour(il::PanelColour)))
+    TPanel(HWND parent, const pictures::DeviceScale& scale)
+        : ground_(CreateSolidBrush(platform::colour(il::PanelColour)))
     {
         create({L"TPanel", 0, IDC_ARROW, ground_.get()}, 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, {},
                parent);
@@ -91,7 +92,8 @@ void TInfoBox::layOutContents()
     if (!MailTo)
         return;
     Panel1->setScale(scale());
-    for (TLabel* label : {ProductName.get(), Version.get(), Copyright.get(), Hinweis.get(), Internet.get(), MailTo.get()})
+    for (TLabel* label :
+         {ProductName.get(), Version.get(), Copyright.get(), Hinweis.get(), Internet.get(), MailTo.get()})
         label->setScale(scale());
 }
 

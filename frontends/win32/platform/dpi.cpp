@@ -1,16 +1,12 @@
-// The DPI functions of newer systems, found at run time: the program imports only
-// what every system it runs on has, and falls back on the screen's DPI without them.
+// The DPI functions of newer systems, found at run time, and the screen's DPI
+// without them.
 #include "dpi.h"
+
+#include "system_libraries.h"
 
 namespace platform {
 
 namespace {
-
-template <typename Function>
-Function user32(const char* name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
-}
 
 int screenDpi()
 {
@@ -25,7 +21,7 @@ int screenDpi()
 int systemDpi()
 {
     using GetDpiForSystem = UINT(WINAPI*)();
-    static const auto forSystem = user32<GetDpiForSystem>("GetDpiForSystem");
+    static const auto forSystem = user32Function<GetDpiForSystem>("GetDpiForSystem");
     const UINT dpi = forSystem ? forSystem() : 0;
     return dpi > 0 ? static_cast<int>(dpi) : screenDpi();
 }
@@ -33,7 +29,7 @@ int systemDpi()
 int dpiOf(HWND hwnd)
 {
     using GetDpiForWindow = UINT(WINAPI*)(HWND);
-    static const auto forWindow = user32<GetDpiForWindow>("GetDpiForWindow");
+    static const auto forWindow = user32Function<GetDpiForWindow>("GetDpiForWindow");
     const UINT dpi = forWindow && hwnd ? forWindow(hwnd) : 0;
     return dpi > 0 ? static_cast<int>(dpi) : screenDpi();
 }
@@ -41,7 +37,7 @@ int dpiOf(HWND hwnd)
 RECT outerRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu, int dpi)
 {
     using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = user32<AdjustForDpi>("AdjustWindowRectExForDpi");
+    static const auto adjustForDpi = user32Function<AdjustForDpi>("AdjustWindowRectExForDpi");
     RECT rect{0, 0, clientWidth, clientHeight};
     if (adjustForDpi && adjustForDpi(&rect, style, menu ? TRUE : FALSE, exStyle, static_cast<UINT>(dpi)))
         return rect;

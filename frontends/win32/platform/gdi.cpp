@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "dpi.h"
+#include "system_libraries.h"
 #include "text.h"
 
 namespace platform {
@@ -29,8 +30,7 @@ Font createMessageFont(int dpi)
 {
     // The metrics at the window's DPI where the system gives them, else at its own.
     using ParametersForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
-    static const auto forDpi = reinterpret_cast<ParametersForDpi>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+    static const auto forDpi = user32Function<ParametersForDpi>("SystemParametersInfoForDpi");
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if ((forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))

@@ -100,8 +100,8 @@ void TPaarfix::fitClientArea()
     RECT client;
     GetClientRect(handle(), &client);
     if (client.bottom != height)
-        SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + height - client.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TPaarfix::setOuterWidth(int width)

@@ -19,10 +19,11 @@
 namespace ui {
 
 // Client area 463 × 450 below the menu bar, green, fixed size, minimise and close
-// only; created hidden. Laid out at its DPI / 96: the client area, the board, the
-// status fields and their font, anew when WM_DPICHANGED gives it another DPI. Creating it builds its components, arms the reveal timer and
+// only; created hidden. Creating it builds its components, arms the reveal timer and
 // runs FormCreate; an error there is shown in the error box before the window is
-// shown, and the window is still created. Destroying it runs FormDestroy.
+// shown, and the window is still created. Destroying it runs FormDestroy. Laid out at
+// its DPI / 96: the client area, the board, the status fields and their font, anew
+// when WM_DPICHANGED gives it another DPI.
 class TPaarfix : public platform::Window, public program::MainWindow {
 public:
     explicit TPaarfix(const bitmap::FileSystem& files);

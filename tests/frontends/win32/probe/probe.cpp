@@ -184,8 +184,8 @@ int dpiChanged(const std::string& dpi, const std::string& left, const std::strin
         return 1;
     }
     std::string ignored;
-    const bool sent = askInside(main, L"PaarfixProbeDpiChanged", dpi + " " + left + " " + top + " " + right + " " + bottom,
-                                ignored);
+    const std::string request = dpi + " " + left + " " + top + " " + right + " " + bottom;
+    const bool sent = askInside(main, L"PaarfixProbeDpiChanged", request, ignored);
     print("sent", sent ? "1" : "0");
     return sent ? 0 : 1;
 }
