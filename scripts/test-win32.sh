@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Win32 stage: cross-builds the 64-bit and the 32-bit program, checks that each
-# imports only system DLLs, and runs the black-box tests of the 64-bit program under
+# imports only system DLLs and that each zip holds the program with every picture,
+# and runs the black-box tests of the 64-bit program under
 # Wine in Xvfb, in a throwaway Wine prefix under build/. Exits non-zero on any failure.
 #   bash scripts/test-win32.sh [--no-build] [GTEST-OPTIONS...]
 set -euo pipefail
@@ -35,6 +36,17 @@ for arch in x64:x86_64 x86:i686; do
   bad=$(echo "$dlls" | grep -Eiv "$allowed" || true)
   [ -z "$bad" ] || { echo "test-win32: $exe imports $bad" >&2; exit 1; }
   [ -n "$dlls" ] || { echo "test-win32: no imports read from $exe" >&2; exit 1; }
+done
+echo "== zips: the program, every picture with its twice-size file, the author's twice-size picture"
+expected=$( (find Bilder -name '*.bmp'; echo autor@2x.bmp; echo paarfix.exe) | LC_ALL=C sort)
+for zip in build/windows-x64/paarfix-*-win64.zip build/windows-x86/paarfix-*-win32.zip; do
+  listed=$(LC_ALL=C.UTF-8 cmake -E tar tf "$zip" | grep -v '/$' | sed 's#^Paarfix/##' | LC_ALL=C sort)
+  if [ "$listed" != "$expected" ]; then
+    echo "test-win32: $zip holds other files than the program and its pictures:" >&2
+    diff <(echo "$expected") <(echo "$listed") >&2 || true
+    exit 1
+  fi
+  echo "$zip: $(echo "$listed" | wc -l) files"
 done
 size=$(stat -c %s build/windows-x64/paarfix.exe)
 echo "build/windows-x64/paarfix.exe: $size bytes"

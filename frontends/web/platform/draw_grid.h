@@ -10,11 +10,14 @@
 
 #include "pictures/grid_geometry.h"
 #include "pictures/grid_selection.h"
-#include "platform/device_pixels.h"
+#include "pictures/device_pixels.h"
 
 namespace web {
 
+using pictures::DeviceScale;
+using pictures::PixelView;
 using pictures::Rect;
+using pictures::ResampleCache;
 
 // Width and Height are the outer size in layout pixels, frame included; the client
 // area is the inside of the frame, and cell rectangles, presses and MouseToCell use

@@ -3,41 +3,134 @@
 
 #include <commctrl.h>
 
-#include "program/layout.h"
-#include "program/texts.h"
+#include <optional>
+#include <vector>
+
+#include "bitmap/bitmap.h"
+#include "pictures/device_pixels.h"
+#include "platform/file_system.h"
 #include "platform/system_libraries.h"
 #include "platform/text.h"
+#include "program/layout.h"
+#include "program/texts.h"
+#include "rtl/errors.h"
 
 namespace help {
 
 namespace al = program::autorwindow;
 
-// The picture at its natural size, from the program's resources, with the hand cursor;
-// a click does nothing.
+namespace {
+
+// The twice-size author picture beside the program, read on a scaled screen only.
+constexpr const char* SharpPicture = ".\\autor@2x.bmp";
+
+// The pixels of a bitmap as 0xFFRRGGBB, rows from the top; empty if they cannot be read.
+std::vector<std::uint32_t> pixelsOf(HBITMAP bitmap, int width, int height)
+{
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC dc = GetDC(nullptr);
+    const int rows = GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    if (rows != height)
+        return {};
+    for (std::uint32_t& pixel : pixels)
+        pixel |= 0xFF000000u;
+    return pixels;
+}
+
+} // namespace
+
+// The picture, from the program's resources, with the hand cursor; a click does
+// nothing. It covers its natural size in layout pixels: at scale 1 pixel for pixel;
+// at any other scale made once for its device pixels, from the twice-size picture
+// above scale 1 when that reads as a picture of exactly twice the size, else from
+// its own, resampled where the sizes differ. The twice-size picture missing, broken
+// or of another size is no error.
 class TAutor::TImage : public platform::Window {
 public:
-    explicit TImage(HWND parent)
+    TImage(HWND parent, const pictures::DeviceScale& scale)
         : picture_(static_cast<HBITMAP>(
             LoadImageW(platform::instance(), L"AUTORBILD", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)))
     {
         BITMAP info{};
         if (picture_)
             GetObjectW(picture_.get(), sizeof info, &info);
-        create({L"TImage", 0, IDC_HAND, nullptr}, 0, L"", WS_CHILD | WS_VISIBLE,
-               {al::Picture.x, al::Picture.y, al::Picture.x + info.bmWidth, al::Picture.y + info.bmHeight}, parent);
+        width_ = info.bmWidth;
+        height_ = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+        create({L"TImage", 0, IDC_HAND, nullptr}, 0, L"", WS_CHILD | WS_VISIBLE, {}, parent);
+        setScale(scale);
     }
     ~TImage() override { destroy(); }
 
+    void setScale(const pictures::DeviceScale& scale)
+    {
+        scale_ = scale;
+        const program::Rect r = scale.rect({al::Picture.x, al::Picture.y, width_, height_});
+        SetWindowPos(handle(), nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        scaled_ = {};
+        InvalidateRect(handle(), nullptr, FALSE);
+    }
+
 private:
+    // The picture to show at the present scale: the resource's own at scale 1.
+    HBITMAP shown(int width, int height)
+    {
+        if (scale_.one() || !picture_)
+            return picture_.get();
+        if (scaled_ && scaledWidth_ == width && scaledHeight_ == height)
+            return scaled_.get();
+        const bitmap::TBitmap* sharp = scale_.scale > 1 ? sharpPicture() : nullptr;
+        std::vector<std::uint32_t> own;
+        pictures::PixelView from;
+        if (sharp) {
+            from = {sharp->Width(), sharp->Height(), sharp->Pixels(), sharp->Version()};
+        } else {
+            own = pixelsOf(picture_.get(), width_, height_);
+            if (own.empty())
+                return picture_.get();
+            from = {width_, height_, own.data(), 0};
+        }
+        if (from.width == width && from.height == height)
+            scaled_ = platform::createPictureDib(from.pixels, width, height);
+        else
+            scaled_ = platform::createPictureDib(pictures::Resample(from, width, height).data(), width, height);
+        scaledWidth_ = width;
+        scaledHeight_ = height;
+        return scaled_ ? scaled_.get() : picture_.get();
+    }
+
+    const bitmap::TBitmap* sharpPicture()
+    {
+        if (!sharpRead_) {
+            sharpRead_ = true;
+            try {
+                bitmap::TBitmap read;
+                read.LoadFromFile(SharpPicture, platform::windowsFileSystem());
+                if (read.Width() == 2 * width_ && read.Height() == 2 * height_)
+                    sharp_ = std::move(read);
+            } catch (const rtl::Exception&) {
+                // The picture's own stays to be shown.
+            }
+        }
+        return sharp_ ? &*sharp_ : nullptr;
+    }
+
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override
     {
         if (msg == WM_PAINT) {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(handle(), &ps);
-            HDC source = CreateCompatibleDC(dc);
-            HGDIOBJ old = SelectObject(source, picture_.get());
             RECT rect;
             GetClientRect(handle(), &rect);
+            HDC source = CreateCompatibleDC(dc);
+            HGDIOBJ old = SelectObject(source, shown(rect.right, rect.bottom));
             BitBlt(dc, 0, 0, rect.right, rect.bottom, source, 0, 0, SRCCOPY);
             SelectObject(source, old);
             DeleteDC(source);
@@ -50,6 +143,14 @@ private:
     }
 
     platform::Bitmap picture_;
+    int width_ = 0;
+    int height_ = 0;
+    pictures::DeviceScale scale_;
+    bool sharpRead_ = false;
+    std::optional<bitmap::TBitmap> sharp_;
+    platform::Bitmap scaled_;  // the picture at its device size, at a scale other than 1
+    int scaledWidth_ = 0;
+    int scaledHeight_ = 0;
 };
 
 TAutor::TAutor(HWND owner)
@@ -61,7 +162,9 @@ TAutor::TAutor(HWND owner)
 void TAutor::createContents()
 {
     if (!AutorBild)
-        AutorBild = std::make_unique<TImage>(handle());
+        AutorBild = std::make_unique<TImage>(handle(), scale());
+    else
+        AutorBild->setScale(scale());
     if (tooltip_ || !platform::initCommonControls(ICC_WIN95_CLASSES))
         return;
     // The picture shows its hint whatever the window's setting.
@@ -77,6 +180,12 @@ void TAutor::createContents()
     tool.uId = reinterpret_cast<UINT_PTR>(AutorBild->handle());
     tool.lpszText = hint.data();
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TAutor::layOutContents()
+{
+    if (AutorBild)
+        AutorBild->setScale(scale());
 }
 
 TAutor::~TAutor()

@@ -17,6 +17,7 @@ private:
     class TImage;
 
     void createContents() override;
+    void layOutContents() override;
 
     std::unique_ptr<TImage> AutorBild;
     HWND tooltip_ = nullptr;

@@ -1,6 +1,8 @@
 // The info window's layout and its link handlers.
 #include "info.h"
 
+#include <algorithm>
+
 #include "platform/system_libraries.h"
 #include "platform/text.h"
 #include "program/texts.h"
@@ -10,16 +12,25 @@ namespace help {
 namespace il = program::infowindow;
 
 // The lime card behind the labels: an outer lowered and an inner raised bevel, one
-// pixel each.
+// layout pixel each, in whole device pixels.
 class TInfoBox::TPanel : public platform::Window {
 public:
-    explicit TPanel(HWND parent) : ground_(CreateSolidBrush(platform::colour(il::PanelColour)))
+    TPanel(HWND parent, const pictures::DeviceScale& scale)
+        : ground_(CreateSolidBrush(platform::colour(il::PanelColour)))
     {
-        const program::Rect& r = il::Panel;
-        create({L"TPanel", 0, IDC_ARROW, ground_.get()}, 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-               {r.x, r.y, r.x + r.width, r.y + r.height}, parent);
+        create({L"TPanel", 0, IDC_ARROW, ground_.get()}, 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, {},
+               parent);
+        setScale(scale);
     }
     ~TPanel() override { destroy(); }
+
+    void setScale(const pictures::DeviceScale& scale)
+    {
+        bevel_ = std::max(1, scale.at(1));
+        const program::Rect r = scale.rect(il::Panel);
+        SetWindowPos(handle(), nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(handle(), nullptr, TRUE);
+    }
 
 private:
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override
@@ -30,9 +41,11 @@ private:
             RECT rect;
             GetClientRect(handle(), &rect);
             FillRect(dc, &rect, ground_.get());
-            DrawEdge(dc, &rect, BDR_SUNKENOUTER, BF_RECT);
-            InflateRect(&rect, -1, -1);
-            DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
+            for (const UINT edge : {BDR_SUNKENOUTER, BDR_RAISEDINNER})
+                for (int ring = 0; ring < bevel_; ++ring) {
+                    DrawEdge(dc, &rect, edge, BF_RECT);
+                    InflateRect(&rect, -1, -1);
+                }
             EndPaint(handle(), &ps);
             return 0;
         }
@@ -42,6 +55,7 @@ private:
     }
 
     platform::Brush ground_;
+    int bevel_ = 1;  // device pixels of each bevel
 };
 
 TInfoBox::TInfoBox(HWND owner)
@@ -55,14 +69,14 @@ void TInfoBox::createContents()
 {
     // After a failed try, what it left is made anew.
     removeContents();
-    Panel1 = std::make_unique<TPanel>(handle());
+    Panel1 = std::make_unique<TPanel>(handle(), scale());
     const COLORREF lime = platform::colour(il::PanelColour);
-    ProductName = std::make_unique<TLabel>(Panel1->handle(), il::ProductName, lime);
-    Version = std::make_unique<TLabel>(Panel1->handle(), il::Version, lime);
-    Copyright = std::make_unique<TLabel>(Panel1->handle(), il::Copyright, lime);
-    Hinweis = std::make_unique<TLabel>(Panel1->handle(), il::Hinweis, lime);
-    Internet = std::make_unique<TLabel>(Panel1->handle(), il::Internet, lime);
-    MailTo = std::make_unique<TLabel>(Panel1->handle(), il::MailTo, lime);
+    ProductName = std::make_unique<TLabel>(Panel1->handle(), il::ProductName, lime, scale());
+    Version = std::make_unique<TLabel>(Panel1->handle(), il::Version, lime, scale());
+    Copyright = std::make_unique<TLabel>(Panel1->handle(), il::Copyright, lime, scale());
+    Hinweis = std::make_unique<TLabel>(Panel1->handle(), il::Hinweis, lime, scale());
+    Internet = std::make_unique<TLabel>(Panel1->handle(), il::Internet, lime, scale());
+    MailTo = std::make_unique<TLabel>(Panel1->handle(), il::MailTo, lime, scale());
 
     Copyright->OnClick = [this] { CopyrightClick(); };
     Internet->OnClick = [this] { InternetClick(); };
@@ -71,6 +85,16 @@ void TInfoBox::createContents()
     MailTo->OnClick = [this] { MailToClick(); };
     MailTo->OnMouseEnter = [this] { MailToMouseEnter(); };
     MailTo->OnMouseLeave = [this] { MailToMouseLeave(); };
+}
+
+void TInfoBox::layOutContents()
+{
+    if (!MailTo)
+        return;
+    Panel1->setScale(scale());
+    for (TLabel* label :
+         {ProductName.get(), Version.get(), Copyright.get(), Hinweis.get(), Internet.get(), MailTo.get()})
+        label->setScale(scale());
 }
 
 TInfoBox::~TInfoBox()

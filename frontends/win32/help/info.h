@@ -32,6 +32,7 @@ private:
     class TPanel;
 
     void createContents() override;
+    void layOutContents() override;
     void removeContents();
 
     HWND application_;

@@ -7,19 +7,21 @@
 
 namespace help {
 
-TLabel::TLabel(HWND parent, const program::infowindow::Label& layout, COLORREF ground)
+TLabel::TLabel(HWND parent, const program::infowindow::Label& layout, COLORREF ground,
+               const pictures::DeviceScale& scale)
     : layout_(layout)
     , text_(platform::wide(layout.text))
     , fontSpec_(layout.font)
-    , font_(platform::createFont(layout.font))
+    , scale_(scale)
+    , font_(platform::createFont(layout.font, scale))
     , colour_(layout.windowText ? GetSysColor(COLOR_WINDOWTEXT) : platform::colour(layout.colour))
     , ground_(ground)
 {
-    const program::Rect& box = layout.box;
+    const program::Rect box = scale.rect(layout.box);
     // A second press of a double click is no click: a link opens once.
     create({L"TLabel", CS_DBLCLKS, nullptr, nullptr}, 0, text_, WS_CHILD | WS_VISIBLE,
            {box.x, box.y, box.x + box.width, box.y + box.height}, parent);
-    refit();
+    place();
 }
 
 TLabel::~TLabel()
@@ -32,17 +34,28 @@ void TLabel::setLook(const program::infowindow::LinkLook& look)
     fontSpec_.underline = look.underline;
     colour_ = platform::colour(look.colour);
     fontSpec_.pixels = look.pixels;
-    font_ = platform::createFont(fontSpec_);
-    refit();
+    font_ = platform::createFont(fontSpec_, scale_);
+    place();
     InvalidateRect(handle(), nullptr, TRUE);
 }
 
-void TLabel::refit()
+void TLabel::setScale(const pictures::DeviceScale& scale)
 {
-    if (layout_.box.width != 0)
-        return;
-    const SIZE size = platform::textExtent(font_.get(), text_.c_str());
-    SetWindowPos(handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    scale_ = scale;
+    font_ = platform::createFont(fontSpec_, scale_);
+    place();
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void TLabel::place()
+{
+    program::Rect box = scale_.rect(layout_.box);
+    if (layout_.box.width == 0) {
+        const SIZE size = platform::textExtent(font_.get(), text_.c_str());
+        box.width = size.cx;
+        box.height = size.cy;
+    }
+    SetWindowPos(handle(), nullptr, box.x, box.y, box.width, box.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TLabel::paint(HDC dc)

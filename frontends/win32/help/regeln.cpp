@@ -24,13 +24,11 @@ std::wstring regelnText()
     return text;
 }
 
-HWND child(HWND parent, DWORD exStyle, const wchar_t* className, const std::wstring& text, DWORD style, RECT r,
-           HFONT font)
+// Placed and given its font by layOutContents.
+HWND child(HWND parent, DWORD exStyle, const wchar_t* className, const std::wstring& text, DWORD style)
 {
-    HWND control = CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
-                                   r.right - r.left, r.bottom - r.top, parent, nullptr, platform::instance(), nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return control;
+    return CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                           nullptr, platform::instance(), nullptr);
 }
 
 } // namespace
@@ -43,26 +41,34 @@ TRegelnBox::TRegelnBox(HWND owner)
 
 void TRegelnBox::createContents()
 {
-    if (!headingFont_)
-        headingFont_ = platform::createFont(rl::HeadingFont);
-    if (!memoFont_)
-        memoFont_ = platform::createFont(rl::MemoFont);
     if (!memoGround_)
         memoGround_ = platform::Brush(CreateSolidBrush(platform::colour(rl::MemoColour)));
-    if (!LabelH) {
-        // The heading fits its text, keeping its left and top edges.
-        const std::wstring heading = platform::wide(program::TextRegelnHeading);
-        const SIZE size = platform::textExtent(headingFont_.get(), heading.c_str());
-        LabelH = child(handle(), 0, L"STATIC", heading, SS_LEFT | SS_NOPREFIX,
-                       {rl::Heading.x, rl::Heading.y, rl::Heading.x + size.cx, rl::Heading.y + size.cy},
-                       headingFont_.get());
-    }
-    if (!MemoTip) {
-        const program::Rect& m = rl::Memo;
+    if (!LabelH)
+        LabelH = child(handle(), 0, L"STATIC", platform::wide(program::TextRegelnHeading), SS_LEFT | SS_NOPREFIX);
+    if (!MemoTip)
         MemoTip = child(handle(), WS_EX_CLIENTEDGE, L"EDIT", regelnText(),
-                        WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_CENTER, {m.x, m.y, m.x + m.width, m.y + m.height},
-                        memoFont_.get());
-    }
+                        WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_CENTER);
+    layOutContents();
+}
+
+void TRegelnBox::layOutContents()
+{
+    if (!LabelH || !MemoTip)
+        return;
+    // The fonts at the new scale are given before the old ones go.
+    platform::Font heading = platform::createFont(rl::HeadingFont, scale());
+    platform::Font memo = platform::createFont(rl::MemoFont, scale());
+    // The heading fits its text, keeping its left and top edges.
+    const std::wstring text = platform::wide(program::TextRegelnHeading);
+    const SIZE size = platform::textExtent(heading.get(), text.c_str());
+    const program::Rect h = scale().rect(rl::Heading);
+    SetWindowPos(LabelH, nullptr, h.x, h.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const program::Rect m = scale().rect(rl::Memo);
+    SetWindowPos(MemoTip, nullptr, m.x, m.y, m.width, m.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(LabelH, WM_SETFONT, reinterpret_cast<WPARAM>(heading.get()), TRUE);
+    SendMessageW(MemoTip, WM_SETFONT, reinterpret_cast<WPARAM>(memo.get()), TRUE);
+    headingFont_ = std::move(heading);
+    memoFont_ = std::move(memo);
 }
 
 TRegelnBox::~TRegelnBox()

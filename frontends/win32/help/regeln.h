@@ -13,6 +13,7 @@ public:
 
 private:
     void createContents() override;
+    void layOutContents() override;
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     platform::Font headingFont_;

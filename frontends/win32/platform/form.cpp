@@ -8,11 +8,19 @@ namespace platform {
 
 TForm::TForm(const wchar_t* className, const std::string& caption, int clientWidth, int clientHeight, DWORD style,
              program::Rgb colour, HWND owner)
-    : background_(CreateSolidBrush(platform::colour(colour)))
+    : background_(CreateSolidBrush(platform::colour(colour))), dpi_(systemDpi()), scale_(scaleAt(dpi_))
 {
     const DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | style;
-    create({className, 0, IDC_ARROW, background_.get()}, 0, wide(caption), windowStyle,
-           outerRect(clientWidth, clientHeight, windowStyle, 0, false), owner);
+    const RECT outer = outerRect(scale_.at(clientWidth), scale_.at(clientHeight), windowStyle, 0, false, dpi_);
+    create({className, 0, IDC_ARROW, background_.get()}, 0, wide(caption), windowStyle, outer, owner);
+    // A window that the system puts on a screen of another density takes that one's.
+    if (const int dpi = dpiOf(handle()); dpi != dpi_) {
+        dpi_ = dpi;
+        scale_ = scaleAt(dpi);
+        const RECT sized = outerRect(scale_.at(clientWidth), scale_.at(clientHeight), windowStyle, 0, false, dpi_);
+        SetWindowPos(handle(), nullptr, 0, 0, sized.right - sized.left, sized.bottom - sized.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void TForm::ShowModal()
@@ -52,6 +60,17 @@ void TForm::ShowModal()
 
 LRESULT TForm::message(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_DPICHANGED) {
+        dpi_ = dpiOfChange(wParam);
+        scale_ = scaleAt(dpi_);
+        const RECT& suggested = suggestedRect(lParam);
+        SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (shownBefore_)
+            layOutContents();
+        RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return 0;
+    }
     if (msg == WM_CLOSE) {
         // The modal loop hides the window once the other windows take input again.
         closing_ = true;

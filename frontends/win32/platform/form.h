@@ -1,10 +1,11 @@
 // The help windows' base: a fixed-size top-level window, created hidden, given its
 // contents and centred on the screen at its first showing, shown modally; closing
-// only hides it.
+// only hides it. Its client size is the layout's times its DPI / 96.
 #pragma once
 
 #include <string>
 
+#include "dpi.h"
 #include "gdi.h"
 #include "window.h"
 
@@ -18,21 +19,29 @@ public:
     void ShowModal();
 
 protected:
-    // style gives the title bar's buttons besides the caption and the fixed frame.
+    // style gives the title bar's buttons besides the caption and the fixed frame;
+    // the client size is in layout pixels.
     TForm(const wchar_t* className, const std::string& caption, int clientWidth, int clientHeight, DWORD style,
           program::Rgb colour, HWND owner);
 
     // Creates the controls, fonts and pictures inside the window just before its
-    // first showing, so that a window never shown costs its frame alone. What it
-    // throws ends the showing before the window appears; the next showing calls it
-    // again, and it then creates what is still missing.
+    // first showing, so that a window never shown costs its frame alone, and lays
+    // them out at scale(). What it throws ends the showing before the window
+    // appears; the next showing calls it again, and it then creates what is still
+    // missing.
     virtual void createContents() {}
+    // Lays the contents out anew at scale(), after a change of the window's DPI;
+    // called only once createContents has been.
+    virtual void layOutContents() {}
 
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     HBRUSH background() const { return background_.get(); }
+    const pictures::DeviceScale& scale() const { return scale_; }
 
 private:
     Brush background_;
+    int dpi_ = LayoutDpi;
+    pictures::DeviceScale scale_;
     bool shownBefore_ = false;
     bool modal_ = false;
     bool closing_ = false;

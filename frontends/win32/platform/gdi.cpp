@@ -4,14 +4,16 @@
 #include <cstring>
 #include <cwchar>
 
+#include "dpi.h"
+#include "system_libraries.h"
 #include "text.h"
 
 namespace platform {
 
-Font createFont(const program::FontSpec& wanted)
+Font createFont(const program::FontSpec& wanted, const pictures::DeviceScale& scale)
 {
     LOGFONTW lf{};
-    lf.lfHeight = -wanted.pixels;
+    lf.lfHeight = -scale.at(wanted.pixels);
     lf.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
     lf.lfUnderline = wanted.underline ? TRUE : FALSE;
     lf.lfCharSet = std::strcmp(wanted.family, program::Kids) == 0 ? ANSI_CHARSET : DEFAULT_CHARSET;
@@ -24,13 +26,34 @@ Font createFont(const program::FontSpec& wanted)
     return Font(CreateFontIndirectW(&lf));
 }
 
-Font createMessageFont()
+Font createMessageFont(int dpi)
 {
+    // The metrics at the window's DPI where the system gives them, else at its own.
+    using ParametersForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+    static const auto forDpi = user32Function<ParametersForDpi>("SystemParametersInfoForDpi");
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    if ((forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
+        || SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
         return Font(CreateFontIndirectW(&metrics.lfMessageFont));
-    return createFont({program::SansSerif, 11, false});
+    return createFont({program::SansSerif, 11, false}, scaleAt(dpi));
+}
+
+Bitmap createPictureDib(const std::uint32_t* pixels, int width, int height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down, as the decoder's rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    Bitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    // 0xFFRRGGBB words are a 32-bit DIB's blue, green, red, unused bytes.
+    if (dib)
+        std::memcpy(bits, pixels, std::size_t(width) * std::size_t(height) * sizeof(std::uint32_t));
+    return dib;
 }
 
 SIZE textExtent(HFONT font, const wchar_t* text)

@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <utility>
 
+#include "pictures/device_pixels.h"
 #include "program/layout.h"
 
 namespace platform {
@@ -40,12 +42,17 @@ using Bitmap = GdiObject<HBITMAP>;
 
 constexpr COLORREF colour(program::Rgb rgb) { return RGB(rgb.r, rgb.g, rgb.b); }
 
-// A font of the layouts: the face at its character height in pixels (the em height,
-// a negative logical height). "Kids" asks for the ANSI character set, every other
-// face for the default one; where the face is missing the system maps it.
-Font createFont(const program::FontSpec& wanted);
-// The system's message font, as message boxes use it.
-Font createMessageFont();
+// A font of the layouts: the face at its character height in layout pixels (the em
+// height, a negative logical height) on a screen of the scale, in whole device pixels.
+// "Kids" asks for the ANSI character set, every other face for the default one; where
+// the face is missing the system maps it.
+Font createFont(const program::FontSpec& wanted, const pictures::DeviceScale& scale);
+// The system's message font, as message boxes use it, for a window at dpi.
+Font createMessageFont(int dpi);
+
+// A DIB section of width × height pixels 0xFFRRGGBB, rows from the top, as the core's
+// pictures hold them; null when the system refuses it.
+Bitmap createPictureDib(const std::uint32_t* pixels, int width, int height);
 
 // Width and height of a single line of text in a font.
 SIZE textExtent(HFONT font, const wchar_t* text);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "dpi.h"
 #include "gdi.h"
 #include "modal.h"
 #include "text.h"
@@ -24,7 +25,7 @@ struct Box {
     std::wstring text;
     std::wstring caption;
     TaskWindowsDisabled* disabled;
-    Font font = createMessageFont();
+    Font font = Font();  // made at the box's DPI when it is laid out
     program::ModalResult result = program::ModalResult::Cancel;
 };
 
@@ -51,6 +52,7 @@ HWND addControl(HWND box, const wchar_t* className, const std::wstring& text, DW
 // quarter of its width and an eighth of its height), as the system's own boxes do.
 void layOut(HWND hwnd, Box& box)
 {
+    box.font = createMessageFont(dpiOf(hwnd));
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(dc, box.font.get());
     TEXTMETRICW metrics{};

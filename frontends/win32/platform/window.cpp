@@ -94,13 +94,6 @@ LRESULT CALLBACK Window::procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
     return result;
 }
 
-RECT outerRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu)
-{
-    RECT rect{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&rect, style, menu ? TRUE : FALSE, exStyle);
-    return rect;
-}
-
 void centreOnScreen(HWND hwnd)
 {
     RECT rect;

@@ -44,8 +44,6 @@ private:
     HWND hwnd_ = nullptr;
 };
 
-// The window's outer rectangle for a client area of the given size at (0, 0).
-RECT outerRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu);
 // Moves a top-level window so that it lies centred on the screen.
 void centreOnScreen(HWND hwnd);
 

@@ -2,6 +2,7 @@
 #include "paarfix.h"
 
 #include "pictures/bildsatz.h"
+#include "platform/dpi.h"
 #include "platform/error_box.h"
 #include "platform/message_dlg.h"
 #include "platform/text.h"
@@ -20,26 +21,27 @@ void guarded(const std::function<void()>& handler) { program::guarded(handler, p
 
 TPaarfix::TPaarfix(const bitmap::FileSystem& files)
     : green_(CreateSolidBrush(platform::colour(program::mainwindow::Colour)))
+    , dpi_(platform::systemDpi())
+    , scale_(platform::scaleAt(dpi_))
 {
     using namespace program::mainwindow;
-    RECT outer = platform::outerRect(ClientWidth, ClientHeight, Style, 0, true);
+    RECT outer = platform::outerRect(scale_.at(ClientWidth), scale_.at(ClientHeight), Style, 0, true, dpi_);
     OffsetRect(&outer, -outer.left, -outer.top);
     create({L"TPaarfix", 0, IDC_ARROW, green_.get()}, 0, platform::wide(program::TextPaarfix), Style, outer, nullptr,
            menu_.handle());
-    // A menu bar that needs a second line takes its height from the client area.
-    RECT client;
-    GetClientRect(handle(), &client);
-    if (client.bottom != ClientHeight)
-        SetWindowPos(handle(), nullptr, 0, 0, outer.right, outer.bottom + ClientHeight - client.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A window that the system puts on a screen of another density takes that one's.
+    if (const int dpi = platform::dpiOf(handle()); dpi != dpi_) {
+        dpi_ = dpi;
+        scale_ = platform::scaleAt(dpi);
+    }
+    fitClientArea();
 
     // The components in creation order, which is also the tab order.
-    tisch_ = std::make_unique<view::TTisch>(
-        handle(), RECT{Board.x, Board.y, Board.x + Board.width, Board.y + Board.height});
-    status_ = std::make_unique<StatusFields>(handle());
+    tisch_ = std::make_unique<view::TTisch>(handle(), Board, dpi_);
+    status_ = std::make_unique<StatusFields>(handle(), scale_);
 
     core_ = std::make_unique<program::MainWindowCore>(*tisch_, *this, files, random_);
-    tisch_->setSource(core_->Spielstand().Karten, core_->Bilder());
+    tisch_->setSource(core_->Spielstand().Karten, core_->Bilder(), [this](int n) { return core_->SharpBild(n); });
     tisch_->OnMouseDown = [this](game::Cell cell) { guarded([&] { core_->TischMouseDown(cell); }); };
     tisch_->OnTimer = [this] { guarded([&] { core_->UhrTimer(); }); };
 
@@ -86,11 +88,45 @@ void TPaarfix::checkSetEntry(const pictures::TBildSatz& satz)
             menu_.checkSet(static_cast<int>(i));
 }
 
+void TPaarfix::fitClientArea()
+{
+    using namespace program::mainwindow;
+    const int width = scale_.at(clientWidth_);
+    const int height = scale_.at(ClientHeight);
+    const RECT outer = platform::outerRect(width, height, Style, 0, true, dpi_);
+    SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that needs a second line takes its height from the client area.
+    RECT client;
+    GetClientRect(handle(), &client);
+    if (client.bottom != height)
+        SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TPaarfix::setOuterWidth(int width)
 {
+    // The width is the layout's with the frame the system draws at 96 DPI: the
+    // client area keeps the layout's width without it, and the frame at the window's
+    // DPI goes around that.
+    const RECT layoutFrame = platform::outerRect(0, 0, Style, 0, true, platform::LayoutDpi);
+    clientWidth_ = width - (layoutFrame.right - layoutFrame.left);
+    const RECT frame = platform::outerRect(0, 0, Style, 0, true, dpi_);
     RECT rect;
     GetWindowRect(handle(), &rect);
-    SetWindowPos(handle(), nullptr, 0, 0, width, rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle(), nullptr, 0, 0, scale_.at(clientWidth_) + frame.right - frame.left, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TPaarfix::dpiChanged(int dpi, const RECT& suggested)
+{
+    dpi_ = dpi;
+    scale_ = platform::scaleAt(dpi);
+    SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    tisch_->setDpi(dpi);
+    status_->setScale(scale_);
+    RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TPaarfix::showRegelnBox()
@@ -152,6 +188,10 @@ LRESULT TPaarfix::message(UINT msg, WPARAM wParam, LPARAM lParam)
             ShowWindow(handle(), SW_HIDE);
             PostQuitMessage(0);
         }
+        return 0;
+    case WM_DPICHANGED:
+        // The window moved to a screen of another density, or its density changed.
+        dpiChanged(platform::dpiOfChange(wParam), platform::suggestedRect(lParam));
         return 0;
     case WM_QUERYENDSESSION:
         switch (core_->sessionEnds((lParam & ENDSESSION_CRITICAL) == 0)) {

@@ -7,7 +7,9 @@
 
 #include "bitmap/bitmap.h"
 #include "menu_bar.h"
+#include "pictures/device_pixels.h"
 #include "platform/gdi.h"
+#include "program/layout.h"
 #include "platform/window.h"
 #include "program/main_window_core.h"
 #include "rtl/random.h"
@@ -19,7 +21,9 @@ namespace ui {
 // Client area 463 × 450 below the menu bar, green, fixed size, minimise and close
 // only; created hidden. Creating it builds its components, arms the reveal timer and
 // runs FormCreate; an error there is shown in the error box before the window is
-// shown, and the window is still created. Destroying it runs FormDestroy.
+// shown, and the window is still created. Destroying it runs FormDestroy. Laid out at
+// its DPI / 96: the client area, the board, the status fields and their font, anew
+// when WM_DPICHANGED gives it another DPI.
 class TPaarfix : public platform::Window, public program::MainWindow {
 public:
     explicit TPaarfix(const bitmap::FileSystem& files);
@@ -50,8 +54,16 @@ public:
 private:
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void command(UINT id);
+    // Sizes the window to its client area at the scale, the menu bar outside it.
+    void fitClientArea();
+    // Takes the suggested outer rectangle and lays everything out anew at dpi.
+    void dpiChanged(int dpi, const RECT& suggested);
 
     platform::Brush green_;
+    int dpi_;
+    pictures::DeviceScale scale_;
+    // The client area's width in layout pixels: the layout's, then a set change's.
+    int clientWidth_ = program::mainwindow::ClientWidth;
     MenuBar menu_;
     std::unique_ptr<view::TTisch> tisch_;
     std::unique_ptr<StatusFields> status_;

@@ -9,35 +9,41 @@
 
 namespace ui {
 
-namespace {
-
-HWND child(HWND parent, DWORD exStyle, const wchar_t* className, const std::wstring& text, DWORD style,
-           const program::Rect& r, HFONT font)
-{
-    HWND control = CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.x, r.y, r.width,
-                                   r.height, parent, nullptr, platform::instance(), nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return control;
-}
-
-} // namespace
-
-StatusFields::StatusFields(HWND parent) : font_(platform::createFont(program::mainwindow::StatusFont))
+StatusFields::StatusFields(HWND parent, const pictures::DeviceScale& scale)
 {
     namespace ml = program::mainwindow;
     for (std::size_t i = 0; i < ml::StatusFields.size(); ++i) {
         const auto& f = ml::StatusFields[i];
-        // The label fits its text and stands LabelSpacing left of the field, centred
-        // on it vertically.
-        const std::wstring caption = platform::wide(f.label);
-        const SIZE size = platform::textExtent(font_.get(), caption.c_str());
-        const program::Rect label{f.field.x - ml::LabelSpacing - size.cx, ml::LabelTop(f.field, size.cy), size.cx,
-                                  size.cy};
-        labels_[i] = child(parent, 0, L"STATIC", caption, SS_LEFT | SS_NOPREFIX, label, font_.get());
-        fields_[i] = child(parent, WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, f.field,
-                           font_.get());
+        labels_[i] = CreateWindowExW(0, L"STATIC", platform::wide(f.label).c_str(),
+                                     WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, parent, nullptr,
+                                     platform::instance(), nullptr);
+        fields_[i] = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                     parent, nullptr, platform::instance(), nullptr);
         SendMessageW(fields_[i], EM_SETLIMITTEXT, ml::StatusMaxLength, 0);
     }
+    setScale(scale);
+}
+
+void StatusFields::setScale(const pictures::DeviceScale& scale)
+{
+    namespace ml = program::mainwindow;
+    // The controls take the new font before the old one goes.
+    platform::Font font = platform::createFont(ml::StatusFont, scale);
+    for (std::size_t i = 0; i < ml::StatusFields.size(); ++i) {
+        const auto& f = ml::StatusFields[i];
+        const program::Rect field = scale.rect(f.field);
+        // The label fits its text and stands LabelSpacing left of the field, centred
+        // on it vertically.
+        const SIZE size = platform::textExtent(font.get(), platform::wide(f.label).c_str());
+        const program::Rect label{field.x - scale.at(ml::LabelSpacing) - size.cx,
+                                  ml::LabelTop(field, size.cy), size.cx, size.cy};
+        SetWindowPos(labels_[i], nullptr, label.x, label.y, label.width, label.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(fields_[i], nullptr, field.x, field.y, field.width, field.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+        SendMessageW(fields_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    }
+    font_ = std::move(font);
 }
 
 void StatusFields::write(const std::string& versuche, const std::string& fehler, const std::string& treffer)

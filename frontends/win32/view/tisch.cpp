@@ -3,13 +3,14 @@
 
 #include <windowsx.h>
 
-#include <cstring>
+#include "platform/dpi.h"
 
 namespace view {
 
 namespace {
 
 constexpr UINT_PTR UhrId = 1;
+constexpr DWORD Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED;
 constexpr COLORREF GridLineColour = platform::colour(program::clSilver);
 
 // Paints into a bitmap first and shows it in one piece, so that no cell is ever seen
@@ -73,16 +74,19 @@ pictures::GridButton buttonOf(UINT msg)
 
 void fill(HDC dc, const RECT& rect, COLORREF colour)
 {
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
     SetBkColor(dc, colour);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
 } // namespace
 
-TTisch::TTisch(HWND parent, RECT bounds) : systemTimer_(nullptr, 0)
+TTisch::TTisch(HWND parent, const pictures::Rect& bounds, int dpi)
+    : bounds_(bounds), dpi_(dpi), device_(platform::scaleAt(dpi)), systemTimer_(nullptr, 0)
 {
-    create({L"TDrawGrid", CS_DBLCLKS, nullptr, nullptr}, WS_EX_CLIENTEDGE, L"",
-           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED, bounds, parent);
+    create({L"TDrawGrid", CS_DBLCLKS, nullptr, nullptr}, WS_EX_CLIENTEDGE, L"", Style, {}, parent);
+    place();
     systemTimer_ = platform::WindowTimer(handle(), UhrId);
     uhr_ = std::make_unique<rtl::TTimer>(systemTimer_, false, game::RevealMilliseconds);
     uhr_->OnTimer = [this] {
@@ -97,10 +101,32 @@ TTisch::~TTisch()
     destroy();
 }
 
-void TTisch::setSource(const game::TKarten& karten, const pictures::TBilder& bilder)
+void TTisch::setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp)
 {
     karten_ = &karten;
     bilder_ = &bilder;
+    sharp_ = std::move(sharp);
+}
+
+void TTisch::setDpi(int dpi)
+{
+    dpi_ = dpi;
+    device_ = platform::scaleAt(dpi);
+    place();
+    InvalidateRect(handle(), nullptr, FALSE);
+}
+
+void TTisch::place()
+{
+    // The client area holds the layout's inside of the frame; the frame is the
+    // system's own at the window's DPI.
+    const pictures::Rect inside{bounds_.x + pictures::GridFrameWidth, bounds_.y + pictures::GridFrameWidth,
+                                bounds_.width - 2 * pictures::GridFrameWidth,
+                                bounds_.height - 2 * pictures::GridFrameWidth};
+    const pictures::Rect client = device_.rect(inside);
+    const RECT outer = platform::outerRect(client.width, client.height, Style, WS_EX_CLIENTEDGE, false, dpi_);
+    SetWindowPos(handle(), nullptr, client.x + outer.left, client.y + outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TTisch::repaintBoard()
@@ -136,21 +162,19 @@ void TTisch::setDefaultRowHeight(int height)
 
 void TTisch::setHeight(int height)
 {
-    RECT rect;
-    GetWindowRect(handle(), &rect);
-    SetWindowPos(handle(), nullptr, 0, 0, rect.right - rect.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    bounds_.height = height;
+    place();
 }
 
 void TTisch::setWidth(int width)
 {
-    RECT rect;
-    GetWindowRect(handle(), &rect);
-    SetWindowPos(handle(), nullptr, 0, 0, width, rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    bounds_.width = width;
+    place();
 }
 
 RECT TTisch::cellBounds(int col, int row) const
 {
-    const pictures::Rect cell = grid_.cellRect(col, row);
+    const pictures::Rect cell = device_.rect(grid_.cellRect(col, row));
     return {cell.x, cell.y, cell.x + cell.width, cell.y + cell.height};
 }
 
@@ -167,28 +191,29 @@ void TTisch::changeMarking(const std::function<void()>& change)
 
 const TTisch::SlotImage* TTisch::slotImage(int slot)
 {
-    const bitmap::TBitmap* object = bilder_ ? (*bilder_)[slot].get() : nullptr;
-    if (!object || object->Empty())
+    const bitmap::TBitmap* own = bilder_ ? (*bilder_)[slot].get() : nullptr;
+    if (!own || own->Empty())
         return nullptr;
+    // At scale 1 the picture at its own size; at any other it covers its own size in
+    // layout pixels, from the twice-size picture above 1 where there is one.
+    const int width = device_.at(own->Width());
+    const int height = device_.at(own->Height());
+    const bitmap::TBitmap* sharp = device_.scale > 1 && sharp_ ? sharp_(slot) : nullptr;
+    const bitmap::TBitmap& from = sharp ? *sharp : *own;
     // A version is never given twice, so an unchanged one means the same pixels,
     // whichever object of the slot shows them now.
     SlotImage& image = images_[static_cast<std::size_t>(slot)];
-    if (image.version != object->Version() || !image.dib) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = object->Width();
-        info.bmiHeader.biHeight = -object->Height();  // top-down, as the decoder's rows
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        platform::Bitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (image.version != from.Version() || image.width != width || image.height != height || !image.dib) {
+        platform::Bitmap dib;
+        if (from.Width() == width && from.Height() == height) {
+            dib = platform::createPictureDib(from.Pixels(), width, height);
+        } else {
+            const pictures::PixelView view{from.Width(), from.Height(), from.Pixels(), from.Version()};
+            dib = platform::createPictureDib(pictures::Resample(view, width, height).data(), width, height);
+        }
         if (!dib)
             return nullptr;
-        // 0xFFRRGGBB words are a 32-bit DIB's blue, green, red, unused bytes.
-        std::memcpy(bits, object->Pixels(),
-                    std::size_t(object->Width()) * std::size_t(object->Height()) * sizeof(std::uint32_t));
-        image = {object->Version(), std::move(dib), object->Width(), object->Height()};
+        image = {from.Version(), std::move(dib), width, height};
     }
     return &image;
 }
@@ -197,14 +222,23 @@ void TTisch::paint(HDC dc, const RECT& update)
 {
     const COLORREF window = GetSysColor(COLOR_WINDOW);
     const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-    // The lines after each column and each row.
+    const int gridWidth = device_.at(grid_.clientWidth());
+    const int gridHeight = device_.at(grid_.clientHeight());
+    // What lies beyond the last column or row has the window colour.
+    RECT client;
+    GetClientRect(handle(), &client);
+    fill(dc, {gridWidth, 0, client.right, client.bottom}, window);
+    fill(dc, {0, gridHeight, gridWidth, client.bottom}, window);
+    // The lines fill what lies between the cells, after each column and each row.
     for (int col = 0; col < grid_.colCount; ++col) {
-        const int x = col * grid_.pitchX() + grid_.colWidth;
-        fill(dc, {x, 0, x + grid_.lineWidth, grid_.clientHeight()}, GridLineColour);
+        const int x = cellBounds(col, 0).right;
+        const int next = col + 1 < grid_.colCount ? cellBounds(col + 1, 0).left : gridWidth;
+        fill(dc, {x, 0, next, gridHeight}, GridLineColour);
     }
     for (int row = 0; row < grid_.rowCount; ++row) {
-        const int y = row * grid_.pitchY() + grid_.rowHeight;
-        fill(dc, {0, y, grid_.clientWidth(), y + grid_.lineWidth}, GridLineColour);
+        const int y = cellBounds(0, row).bottom;
+        const int next = row + 1 < grid_.rowCount ? cellBounds(0, row + 1).top : gridHeight;
+        fill(dc, {0, y, gridWidth, next}, GridLineColour);
     }
     HDC pictures = CreateCompatibleDC(dc);
     for (int row = 0; row < grid_.rowCount; ++row)
@@ -229,17 +263,17 @@ void TTisch::TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow)
     const SlotImage* image = slotImage(pictures::SlotOf((*karten_)(ACol, ARow)));
     if (!image)
         return;
-    // At its own size from the cell's top left corner, not clipped to the cell.
-    const pictures::Rect cell = grid_.cellRect(ACol, ARow);
+    // From the cell's top left corner, not clipped to the cell.
+    const RECT cell = cellBounds(ACol, ARow);
     HGDIOBJ old = SelectObject(pictures, image->dib.get());
-    BitBlt(dc, cell.x, cell.y, image->width, image->height, pictures, 0, 0, SRCCOPY);
+    BitBlt(dc, cell.left, cell.top, image->width, image->height, pictures, 0, 0, SRCCOPY);
     SelectObject(pictures, old);
 }
 
 void TTisch::press(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     SetFocus(handle());
-    const game::Cell cell = grid_.cellAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    const game::Cell cell = pictures::cellAtDevice(grid_, device_, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     const pictures::GridButton button = buttonOf(msg);
     const bool isDouble = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
     changeMarking([&] { selection_.press(cell, button, isDouble, (wParam & MK_SHIFT) != 0); });
@@ -286,7 +320,7 @@ LRESULT TTisch::message(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONDBLCLK: press(msg, wParam, lParam); return 0;
     case WM_MOUSEMOVE:
         if (selection_.dragging()) {
-            const game::Cell cell = grid_.cellAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            const game::Cell cell = pictures::cellAtDevice(grid_, device_, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             changeMarking([&] { selection_.drag(cell, (wParam & MK_LBUTTON) != 0); });
         }
         return 0;

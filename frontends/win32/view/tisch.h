@@ -1,14 +1,20 @@
 // The board grid Tisch: a window class of its own that draws the cards from the
 // board and the picture slots, turns presses into cells, moves its current cell and
-// selection by the core's rules, and owns the reveal timer Uhr.
+// selection by the core's rules, and owns the reveal timer Uhr. It is laid out and
+// painted in device pixels at its window's scale (DPI / 96): each layout position and
+// length rounded on its own (pictures::DeviceScale), so that every cell has the same
+// device size and the lines fill what lies between the cells in whole pixels; at
+// scale 1 the two are one.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "game/karten.h"
 #include "pictures/bildwahl.h"
+#include "pictures/device_pixels.h"
 #include "pictures/grid_geometry.h"
 #include "pictures/grid_selection.h"
 #include "platform/gdi.h"
@@ -21,13 +27,21 @@ namespace view {
 
 class TTisch : public platform::Window, public program::Board {
 public:
-    // A child of parent with its outer bounds (the sunken frame included): disabled,
-    // the arrow cursor, current cell (0, 0), the reveal timer created disarmed.
-    TTisch(HWND parent, RECT bounds);
+    // Slot n's picture at twice its size, or nullptr (MainWindowCore::SharpBild).
+    using SharpSource = std::function<const bitmap::TBitmap*(int n)>;
+
+    // A child of parent with its outer bounds in layout pixels (the sunken frame of
+    // pictures::GridFrameWidth included), at dpi: disabled, the arrow cursor, current
+    // cell (0, 0), the reveal timer created disarmed. The frame is the system's
+    // client edge, drawn at dpi; the client area is the layout's inside the frame at
+    // the scale.
+    TTisch(HWND parent, const pictures::Rect& bounds, int dpi);
     ~TTisch() override;
 
-    // What the cells show; both must outlive the board. Until given, it draws no card.
-    void setSource(const game::TKarten& karten, const pictures::TBilder& bilder);
+    // What the cells show; all must outlive the board. Until given, it draws no card.
+    void setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp);
+    // Lays the board out at its window's new DPI and paints it anew.
+    void setDpi(int dpi);
 
     // A press of any button, the second press of a double click included, on the
     // enabled board, with the cell under the point ((-1, -1) on none).
@@ -37,6 +51,7 @@ public:
 
     rtl::TTimer& Uhr() { return *uhr_; }
     const pictures::GridGeometry& geometry() const { return grid_; }
+    const pictures::DeviceScale& scale() const { return device_; }
     game::Cell currentCell() const { return selection_.current(); }
 
     // The board's view operations.
@@ -51,18 +66,21 @@ public:
     void setWidth(int width) override;
 
 private:
-    // A slot's picture as a DIB section, made anew when the slot's picture has
-    // another version.
+    // A slot's picture as a DIB section at the device size it is drawn at, made
+    // anew when the picture it is made from has another version or the size changes.
     struct SlotImage {
         std::uint64_t version = 0;
         platform::Bitmap dib;
         int width = 0;
         int height = 0;
     };
+    // Moves and sizes the window to its layout bounds at the scale.
+    void place();
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void paint(HDC dc, const RECT& update);
     void TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow);
     const SlotImage* slotImage(int slot);
+    // A cell's device pixels in client coordinates, without its lines.
     RECT cellBounds(int col, int row) const;
     // Runs change on the selection or the focus, then repaints the cells whose
     // marking it changed, and no other.
@@ -71,8 +89,12 @@ private:
     void key(WPARAM key);
 
     pictures::GridGeometry grid_;
+    pictures::Rect bounds_;  // outer, in layout pixels
+    int dpi_;
+    pictures::DeviceScale device_;
     const game::TKarten* karten_ = nullptr;
     const pictures::TBilder* bilder_ = nullptr;
+    SharpSource sharp_;
     std::array<SlotImage, pictures::Bildzahl> images_;
     platform::WindowTimer systemTimer_;
     std::unique_ptr<rtl::TTimer> uhr_;

@@ -20,12 +20,22 @@ Pixels decoded(const std::filesystem::path& file)
     return pixels;
 }
 
-Pixels decoded(const pictures::TBildSatz& set, int slot)
+Pixels decoded(const pictures::TBildSatz& set, int slot, bool sharp)
 {
     std::string folder = set.folder;  // ".\Bilder\Set\"
     folder = folder.substr(9, folder.size() - 10);
     const std::string name = rtl::cp1252ToUtf8(set.names[static_cast<std::size_t>(slot)]);
-    return decoded(sourceDir() / "Bilder" / folder / (name + ".bmp"));
+    return decoded(sourceDir() / "Bilder" / folder / (name + (sharp ? "@2x.bmp" : ".bmp")));
+}
+
+Pixels resampled(const Pixels& picture, int width, int height)
+{
+    const std::vector<std::uint32_t> scaled =
+        pictures::Resample({picture.width, picture.height, picture.rgb.data(), 1}, width, height);
+    Pixels pixels{width, height, {}};
+    for (std::uint32_t pixel : scaled)
+        pixels.rgb.push_back(pixel & 0xFFFFFFu);
+    return pixels;
 }
 
 Pixels crop(const Pixels& pixels, const Box& box)
@@ -117,16 +127,21 @@ Box Win32Test::boardClient()
     return {x, y, width, height};
 }
 
+Box Win32Test::cellBox(int col, int row, const pictures::TBildSatz& set) const
+{
+    const pictures::Rect r = scale_.rect(set.grid().cellRect(col, row));
+    return {board_.x + r.x, board_.y + r.y, r.width, r.height};
+}
+
 Pixels Win32Test::cell(int col, int row, const pictures::TBildSatz& set)
 {
-    const pictures::Rect r = set.grid().cellRect(col, row);
-    return x().grab({board_.x + r.x, board_.y + r.y, r.width, r.height});
+    return x().grab(cellBox(col, row, set));
 }
 
 void Win32Test::clickCell(int col, int row, int button, const pictures::TBildSatz& set)
 {
-    const pictures::Rect r = set.grid().cellRect(col, row);
-    x().click(board_.x + r.x + r.width / 2, board_.y + r.y + r.height / 2, button);
+    const Box r = cellBox(col, row, set);
+    x().click(r.x + r.width / 2, r.y + r.height / 2, button);
 }
 
 bool Win32Test::cellShows(int col, int row, const Pixels& picture, const pictures::TBildSatz& set)

@@ -8,14 +8,18 @@
 #include <string>
 
 #include "pictures/bildsatz.h"
+#include "pictures/device_pixels.h"
 #include "wine_session.h"
 #include "x_display.h"
 
 namespace wintest {
 
-// A picture file as the core's decoder reads it, as 0xRRGGBB pixels.
+// A picture file as the core's decoder reads it, as 0xRRGGBB pixels: a set's slot
+// file, or its twice-size file with sharp.
 Pixels decoded(const std::filesystem::path& file);
-Pixels decoded(const pictures::TBildSatz& set, int slot);
+Pixels decoded(const pictures::TBildSatz& set, int slot, bool sharp = false);
+// The picture resampled to width × height by the core's rule (pictures::Resample).
+Pixels resampled(const Pixels& picture, int width, int height);
 // The part of pixels in the box.
 Pixels crop(const Pixels& pixels, const Box& box);
 // Whether two pictures of one size agree but for their outermost pixels, where the
@@ -44,8 +48,10 @@ protected:
     static std::string child(const Fields& fields, const std::string& prefix, const std::string& className,
                              int skip = 0);
 
-    // The board's client area on the screen, and one cell's picture area there.
+    // The board's client area on the screen, and one cell's picture area there, in
+    // the screen's pixels at the program's scale.
     Box boardClient();
+    Box cellBox(int col, int row, const pictures::TBildSatz& set = pictures::Spielkarten) const;
     Pixels cell(int col, int row, const pictures::TBildSatz& set = pictures::Spielkarten);
     // Clicks a cell's centre.
     void clickCell(int col, int row, int button = 1, const pictures::TBildSatz& set = pictures::Spielkarten);
@@ -59,6 +65,8 @@ protected:
     WorkFolder folder;
     std::unique_ptr<Program> program;
     Box board_{};
+    // The screen's pixels per layout pixel that the program draws at.
+    pictures::DeviceScale scale_;
 };
 
 } // namespace wintest

@@ -45,12 +45,10 @@ WorkFolder::WorkFolder()
     path_ = pattern;
     for (const char* set : {"SpielKarten", "Urlaub", "Tiere", "Computer"}) {
         fs::create_directories(path_ / "Bilder" / set);
-        for (const auto& entry : fs::directory_iterator(sourceDir() / "Bilder" / set)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find("@2x") == std::string::npos)
-                fs::copy_file(entry.path(), path_ / "Bilder" / set / name);
-        }
+        for (const auto& entry : fs::directory_iterator(sourceDir() / "Bilder" / set))
+            fs::copy_file(entry.path(), path_ / "Bilder" / set / entry.path().filename());
     }
+    fs::copy_file(sourceDir() / "resources" / "autor@2x.bmp", path_ / "autor@2x.bmp");
 }
 
 WorkFolder::~WorkFolder()
@@ -59,9 +57,19 @@ WorkFolder::~WorkFolder()
     fs::remove_all(path_, ignored);
 }
 
-fs::path WorkFolder::picture(const std::string& folder, const std::string& name) const
+fs::path WorkFolder::picture(const std::string& folder, const std::string& name, bool sharp) const
 {
-    return path_ / "Bilder" / folder / (name + ".bmp");
+    return path_ / "Bilder" / folder / (name + (sharp ? "@2x.bmp" : ".bmp"));
+}
+
+void setScreenDpi(int dpi)
+{
+    const std::string key = "'HKCU\\Control Panel\\Desktop' /v LogPixels";
+    const std::string command = dpi == 96 ? "wine reg delete " + key + " /f"
+                                          : "wine reg add " + key + " /t REG_DWORD /d " + std::to_string(dpi) + " /f";
+    // Deleting a value that is not there fails, and is what is wanted.
+    if (std::system((command + " >/dev/null 2>&1").c_str()) != 0 && dpi != 96)
+        throw std::runtime_error("LogPixels could not be set");
 }
 
 namespace {

@@ -23,7 +23,8 @@ std::filesystem::path sourceDir();
 std::string windowsPath(const std::filesystem::path& path);
 
 // A temporary working folder with a copy of the four picture folders (the 52 files
-// the program reads); removed with the object.
+// the program reads and their twice-size files) and the author picture's twice-size
+// file, as the zip has them; removed with the object.
 class WorkFolder {
 public:
     WorkFolder();
@@ -32,8 +33,9 @@ public:
     WorkFolder& operator=(const WorkFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    // A picture file of the copy, by its set folder and name without ".bmp".
-    std::filesystem::path picture(const std::string& folder, const std::string& name) const;
+    // A picture file of the copy, by its set folder and name without ".bmp"; its
+    // twice-size file with sharp.
+    std::filesystem::path picture(const std::string& folder, const std::string& name, bool sharp = false) const;
 
 private:
     std::filesystem::path path_;
@@ -56,6 +58,10 @@ private:
     pid_t pid_ = -1;
     int status_ = -1;
 };
+
+// Sets the DPI that Wine gives every program started after it (LogPixels in the
+// prefix's registry); 96 removes the setting.
+void setScreenDpi(int dpi);
 
 // Runs the probe with its arguments and gives its fields.
 Fields probe(const std::vector<std::string>& arguments);

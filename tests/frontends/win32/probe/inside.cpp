@@ -1,9 +1,12 @@
 // The probe's hook library: loaded into the program's process by a message hook, it
 // reads what only that process can (the menu's entries and states, the window
-// class's icon) and writes it as key=value lines into the probe's shared memory.
+// class's icon) and writes it as key=value lines into the probe's shared memory; and
+// it sends the window a WM_DPICHANGED from inside the process, where the message's
+// rectangle is the process's own memory.
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -94,6 +97,24 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK probeHook(int code, WPARAM wPa
 {
     const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
     static const UINT request = RegisterWindowMessageW(L"PaarfixProbeDescribe");
+    static const UINT dpiRequest = RegisterWindowMessageW(L"PaarfixProbeDpiChanged");
+    if (code == HC_ACTION && sent->message == dpiRequest) {
+        // The shared memory holds "DPI LEFT TOP RIGHT BOTTOM".
+        UINT dpi = 0;
+        RECT suggested{};
+        bool read = false;
+        if (HANDLE mapping = OpenFileMappingW(FILE_MAP_READ, FALSE, L"PaarfixProbeDescription")) {
+            if (const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0)) {
+                read = std::sscanf(static_cast<const char*>(view), "%u %ld %ld %ld %ld", &dpi, &suggested.left,
+                                   &suggested.top, &suggested.right, &suggested.bottom)
+                       == 5;
+                UnmapViewOfFile(view);
+            }
+            CloseHandle(mapping);
+        }
+        if (read)
+            SendMessageW(sent->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    }
     if (code == HC_ACTION && sent->message == request) {
         if (HANDLE mapping = OpenFileMappingW(FILE_MAP_WRITE, FALSE, L"PaarfixProbeDescription")) {
             if (void* view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0)) {

@@ -1,7 +1,8 @@
 // The Win32 probe: run in the same Wine session as the program, it reads through the
 // Win32 API what the X server cannot show (control texts, enabled states, menu
 // checks, the focus) and prints it as key=value lines; it also stands in for the
-// desktop's web browser and mail program, and ends the session on request.
+// desktop's web browser and mail program, ends the session on request, and tells the
+// program's main window that its DPI changed.
 #include <windows.h>
 
 #include <cstdio>
@@ -133,8 +134,10 @@ void printChildren(const std::string& key, HWND parent)
 }
 
 // The menu and the class icon live in the program's process: a message hook loads
-// the probe's library there, which answers a registered message through shared memory.
-void printInside(HWND window)
+// the probe's library there, which takes a registered message with the request in
+// shared memory and writes its answer there. Gives whether the message was answered;
+// the answer is "" without the library.
+bool askInside(HWND window, const wchar_t* message, const std::string& request, std::string& answer)
 {
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -144,18 +147,47 @@ void printInside(HWND window)
     auto* hook = module ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(module, "probeHook"))) : nullptr;
     if (!hook) {
         print("error", "no hook library");
-        return;
+        return false;
     }
-    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 65536,
+    constexpr DWORD Size = 65536;
+    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, Size,
                                         L"PaarfixProbeDescription");
-    char* view = static_cast<char*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+    char* view = static_cast<char*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
+    std::snprintf(view, Size, "%s", request.c_str());
     HHOOK installed = SetWindowsHookExW(WH_CALLWNDPROC, hook, module, GetWindowThreadProcessId(window, nullptr));
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(window, RegisterWindowMessageW(L"PaarfixProbeDescribe"), 0, 0, SMTO_NORMAL, 10000, &ignored);
+    const bool sent =
+        SendMessageTimeoutW(window, RegisterWindowMessageW(message), 0, 0, SMTO_NORMAL, 10000, &ignored) != 0;
     UnhookWindowsHookEx(installed);
-    std::fputs(view, stdout);
+    answer = request.empty() ? view : "";
     UnmapViewOfFile(view);
     CloseHandle(mapping);
+    return sent;
+}
+
+void printInside(HWND window)
+{
+    std::string description;
+    askInside(window, L"PaarfixProbeDescribe", "", description);
+    std::fputs(description.c_str(), stdout);
+}
+
+// Sends the main window a WM_DPICHANGED for dpi with the suggested outer rectangle,
+// from inside its process, as the system does when the window moves to a screen of
+// another density.
+int dpiChanged(const std::string& dpi, const std::string& left, const std::string& top, const std::string& right,
+               const std::string& bottom)
+{
+    HWND main = FindWindowW(L"TPaarfix", nullptr);
+    if (!main) {
+        print("error", "no main window");
+        return 1;
+    }
+    std::string ignored;
+    const std::string request = dpi + " " + left + " " + top + " " + right + " " + bottom;
+    const bool sent = askInside(main, L"PaarfixProbeDpiChanged", request, ignored);
+    print("sent", sent ? "1" : "0");
+    return sent ? 0 : 1;
 }
 
 HWND findTopLevel(const char* caption)
@@ -306,8 +338,11 @@ int wmain(int argc, wchar_t** argv)
         status = endSession();
     else if (command == "url" && argc > 3)
         status = url(argv[2], argv[3]);
+    else if (command == "dpichanged" && argc > 6)
+        status = dpiChanged(utf8(argv[2]), utf8(argv[3]), utf8(argv[4]), utf8(argv[5]), utf8(argv[6]));
     else
-        std::fprintf(stderr, "usage: probe main | box | window CAPTION | tooltips | endsession | url LOG URL\n");
+        std::fprintf(stderr, "usage: probe main | box | window CAPTION | tooltips | endsession | url LOG URL"
+                             " | dpichanged DPI LEFT TOP RIGHT BOTTOM\n");
     std::fflush(stdout);
     return status;
 }

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace web {
+#include "game/game_view.h"
+#include "pictures/grid_geometry.h"
+
+namespace pictures {
 
 // Device pixels per layout pixel. Positions and lengths are rounded each on its own,
 // so that equal layout lengths (the cells) are equal device lengths everywhere, and
@@ -15,7 +18,15 @@ struct DeviceScale {
 
     int at(int layout) const;  // a layout length or offset, in whole device pixels
     bool one() const { return scale == 1; }
+    // A layout rectangle's device pixels: its corner and its lengths, each rounded.
+    Rect rect(const Rect& layout) const { return {at(layout.x), at(layout.y), at(layout.width), at(layout.height)}; }
 };
+
+// The cell of the grid drawn at scale whose device pixels hold the device point
+// (x, y) in the grid's client coordinates: cell (c, r) lies at
+// scale.rect(grid.cellRect(c, r)), and the line right of it and below it, up to the
+// next cell's device pixels, belongs to it; (-1, -1) outside every cell and line.
+game::Cell cellAtDevice(const GridGeometry& grid, const DeviceScale& scale, int x, int y);
 
 // Pixels as the core's pictures hold them: 0xFFRRGGBB, rows top to bottom. version
 // tells a changed picture at the same address from the one before it.
@@ -47,4 +58,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-} // namespace web
+} // namespace pictures

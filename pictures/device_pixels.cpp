@@ -1,14 +1,42 @@
 // Rounding to device pixels and resampling pictures by area.
-#include "platform/device_pixels.h"
+#include "pictures/device_pixels.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace web {
+namespace pictures {
 
 int DeviceScale::at(int layout) const
 {
     return static_cast<int>(std::lround(layout * scale));
+}
+
+namespace {
+
+// The index i < count with start(i) <= d < start(i + 1), where start(count) is end;
+// -1 for none. The starts rise with i.
+template <typename Start>
+int indexAt(int d, int count, int end, Start start)
+{
+    if (d < 0 || count <= 0 || d >= end)
+        return -1;
+    int i = 0;
+    while (i + 1 < count && start(i + 1) <= d)
+        ++i;
+    return start(i) <= d ? i : -1;
+}
+
+} // namespace
+
+game::Cell cellAtDevice(const GridGeometry& grid, const DeviceScale& scale, int x, int y)
+{
+    const int col = indexAt(x, grid.colCount, scale.at(grid.clientWidth()),
+                            [&](int c) { return scale.at(c * grid.pitchX()); });
+    const int row = indexAt(y, grid.rowCount, scale.at(grid.clientHeight()),
+                            [&](int r) { return scale.at(r * grid.pitchY()); });
+    if (col < 0 || row < 0)
+        return {};
+    return {col, row};
 }
 
 namespace {
@@ -84,4 +112,4 @@ const std::vector<std::uint32_t>& ResampleCache::get(const PixelView& picture, i
     return entries_.back().scaled;
 }
 
-} // namespace web
+} // namespace pictures
