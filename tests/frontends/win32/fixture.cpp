@@ -83,6 +83,16 @@ void Win32Test::waitForMainWindow()
     ASSERT_TRUE(eventually([this] { return x().grab({board_.x + 70, board_.y + 95, 1, 1}).at(0, 0) != 0; }));
 }
 
+Fields Win32Test::waitForWindow(const std::string& caption)
+{
+    Fields window;
+    EXPECT_TRUE(eventually([&] {
+        window = probe({"window", caption});
+        return window.count("window.visible") && window.at("window.visible") == "1" && x().shows(caption);
+    })) << "no window \"" << caption << "\"";
+    return window;
+}
+
 Fields Win32Test::waitForBox(const std::string& caption)
 {
     Fields box;

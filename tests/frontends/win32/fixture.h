@@ -41,6 +41,8 @@ protected:
     Fields mainWindow() { return probe({"main"}); }
     // Waits for a box with the caption and gives the probe's view of it.
     Fields waitForBox(const std::string& caption);
+    // Waits for a visible window with the caption and gives the probe's view of it.
+    Fields waitForWindow(const std::string& caption);
     void waitUntilGone(const std::string& caption);
     // The text of the n-th status field (0 Versuch, 1 Fehler, 2 Treffer).
     static std::string statusField(const Fields& main, int n);

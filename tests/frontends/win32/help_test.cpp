@@ -10,16 +10,6 @@ namespace {
 
 class HelpTest : public Win32Test {
 protected:
-    Fields waitForWindow(const std::string& caption)
-    {
-        Fields window;
-        EXPECT_TRUE(eventually([&] {
-            window = probe({"window", caption});
-            return window.count("window.visible") && window.at("window.visible") == "1" && x().shows(caption);
-        })) << "no window \"" << caption << "\"";
-        return window;
-    }
-
     // By Alt+F4, or by the title bar's close box.
     void closeWindow(const std::string& caption, bool closeBox = false)
     {

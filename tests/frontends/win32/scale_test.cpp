@@ -51,15 +51,6 @@ protected:
         }, 10);
     }
 
-    Fields waitForWindow(const std::string& caption)
-    {
-        Fields window;
-        EXPECT_TRUE(eventually([&] {
-            window = probe({"window", caption});
-            return window.count("window.visible") && window.at("window.visible") == "1" && x().shows(caption);
-        })) << "no window \"" << caption << "\"";
-        return window;
-    }
     void closeWindow(const std::string& caption)
     {
         x().key("F4", {"Alt_L"});
