@@ -52,22 +52,11 @@ size=$(stat -c %s build/windows-x64/paarfix.exe)
 echo "build/windows-x64/paarfix.exe: $size bytes"
 
 echo "== Wine: the black-box tests under Xvfb"
-session=$(mktemp -d)
 export WINEPREFIX=$top/build/wine-test
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$session"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$session/display" ] && break; sleep 0.1; done
-[ -s "$session/display" ] || { echo "test-win32: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$session/display")
-# A new prefix each run: nothing of an earlier run's registry carries over.
 source scripts/wine-prefix.sh
+paarfix_wine_session
+# A new prefix each run: nothing of an earlier run's registry carries over.
 paarfix_wine_prefix
 wineserver -p >/dev/null 2>&1
 build/win32-host/tests/frontends/win32/win32_wine_tests "$@"

@@ -1,5 +1,28 @@
-# The Wine prefix that the Win32 tests and the start-up benchmark run the program in:
-# sourced by them; paarfix_wine_prefix makes $WINEPREFIX anew. Needs DISPLAY set.
+# The Wine prefix and the X server that the Win32 tests and the start-up benchmark
+# run the program in: sourced by them. paarfix_wine_session starts Xvfb on a free
+# display and sets DISPLAY; paarfix_wine_prefix makes $WINEPREFIX anew and needs
+# DISPLAY set.
+
+# Starts Xvfb on a free display, exports DISPLAY, and on exit stops the Wine server,
+# the X server and removes the session's folder. Returns 1 if Xvfb does not start.
+paarfix_wine_session() {
+  session=$(mktemp -d)
+  trap paarfix_wine_session_end EXIT
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$session/display" ] && break; sleep 0.1; done
+  if [ ! -s "$session/display" ]; then
+    echo "wine-prefix: Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=:$(cat "$session/display")
+}
+paarfix_wine_session_end() {
+  wineserver -k 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$session"
+}
+
 paarfix_wine_prefix() {
   rm -rf "$WINEPREFIX"
   # No Mono or Gecko: their installers would wait for a download.
