@@ -14,6 +14,21 @@ std::uint64_t versionOf(const TBilder& bilder, int n)
 
 } // namespace
 
+std::optional<bitmap::TBitmap> ReadTwiceSize(const std::string& path, int width, int height,
+                                             const bitmap::FileSystem& files)
+{
+    bitmap::TBitmap sharp;
+    try {
+        sharp.LoadFromFile(path, files);
+    } catch (const rtl::Exception&) {
+        // A missing or broken twice-size file leaves the picture's own to be drawn.
+        return std::nullopt;
+    }
+    if (sharp.Width() != 2 * width || sharp.Height() != 2 * height)
+        return std::nullopt;
+    return sharp;
+}
+
 void SharpPictures::noteLoads(const TBilder& bilder, const TBildSatz& satz)
 {
     for (int n = 0; n < Bildzahl; ++n) {
@@ -33,15 +48,7 @@ const bitmap::TBitmap* SharpPictures::of(const TBilder& bilder, int n, const bit
         return nullptr;
     if (!slot.read) {
         slot.read = true;
-        bitmap::TBitmap sharp;
-        try {
-            sharp.LoadFromFile(Pfad2x(*slot.satz, n), files);
-        } catch (const rtl::Exception&) {
-            // A missing or broken twice-size file leaves the slot's own picture to be drawn.
-            return nullptr;
-        }
-        if (sharp.Width() == 2 * small->Width() && sharp.Height() == 2 * small->Height())
-            slot.sharp = std::move(sharp);
+        slot.sharp = ReadTwiceSize(Pfad2x(*slot.satz, n), small->Width(), small->Height(), files);
     }
     return slot.sharp ? &*slot.sharp : nullptr;
 }

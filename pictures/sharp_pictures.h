@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "bitmap/bitmap.h"
 #include "bitmap/filesystem.h"
@@ -12,6 +13,11 @@
 #include "pictures/bildwahl.h"
 
 namespace pictures {
+
+// The picture in the file at path when it loads as a picture of exactly twice width
+// and height; nothing otherwise. A missing, broken or wrong-sized file is no error.
+std::optional<bitmap::TBitmap> ReadTwiceSize(const std::string& path, int width, int height,
+                                             const bitmap::FileSystem& files);
 
 class SharpPictures {
 public:

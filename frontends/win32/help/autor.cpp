@@ -8,12 +8,12 @@
 
 #include "bitmap/bitmap.h"
 #include "pictures/device_pixels.h"
+#include "pictures/sharp_pictures.h"
 #include "platform/file_system.h"
 #include "platform/system_libraries.h"
 #include "platform/text.h"
 #include "program/layout.h"
 #include "program/texts.h"
-#include "rtl/errors.h"
 
 namespace help {
 
@@ -110,14 +110,7 @@ private:
     {
         if (!sharpRead_) {
             sharpRead_ = true;
-            try {
-                bitmap::TBitmap read;
-                read.LoadFromFile(SharpPicture, platform::windowsFileSystem());
-                if (read.Width() == 2 * width_ && read.Height() == 2 * height_)
-                    sharp_ = std::move(read);
-            } catch (const rtl::Exception&) {
-                // The picture's own stays to be shown.
-            }
+            sharp_ = pictures::ReadTwiceSize(SharpPicture, width_, height_, platform::windowsFileSystem());
         }
         return sharp_ ? &*sharp_ : nullptr;
     }
