@@ -36,9 +36,6 @@ public:
     // The first showing centres the window on the screen.
     void Show();
 
-    program::MainWindowCore& core() { return *core_; }
-    view::TTisch& Tisch() { return *tisch_; }
-
     // The core's window operations.
     void setSpielbeginnEnabled(bool enabled) override;
     void writeStatusFields(const std::string& versuche, const std::string& fehler,

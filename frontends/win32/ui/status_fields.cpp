@@ -58,9 +58,4 @@ bool StatusFields::isField(HWND control) const
     return std::find(fields_.begin(), fields_.end(), control) != fields_.end();
 }
 
-bool StatusFields::isLabel(HWND control) const
-{
-    return std::find(labels_.begin(), labels_.end(), control) != labels_.end();
-}
-
 } // namespace ui

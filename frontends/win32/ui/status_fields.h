@@ -25,7 +25,6 @@ public:
     void write(const std::string& versuche, const std::string& fehler, const std::string& treffer);
 
     bool isField(HWND control) const;
-    bool isLabel(HWND control) const;
 
 private:
     platform::Font font_;

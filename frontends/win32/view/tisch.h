@@ -49,11 +49,6 @@ public:
     // The reveal timer's tick, while it is armed.
     std::function<void()> OnTimer;
 
-    rtl::TTimer& Uhr() { return *uhr_; }
-    const pictures::GridGeometry& geometry() const { return grid_; }
-    const pictures::DeviceScale& scale() const { return device_; }
-    game::Cell currentCell() const { return selection_.current(); }
-
     // The board's view operations.
     void repaintBoard() override;
     void armTimer() override { uhr_->setEnabled(true); }
