@@ -8,16 +8,15 @@ namespace platform {
 
 TForm::TForm(const wchar_t* className, const std::string& caption, int clientWidth, int clientHeight, DWORD style,
              program::Rgb colour, HWND owner)
-    : background_(CreateSolidBrush(platform::colour(colour))), dpi_(systemDpi()), scale_(scaleAt(dpi_))
+    : background_(CreateSolidBrush(platform::colour(colour))), dpi_(systemDpi())
 {
     const DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | style;
-    const RECT outer = outerRect(scale_.at(clientWidth), scale_.at(clientHeight), windowStyle, 0, false, dpi_);
+    const RECT outer = outerRect(scale().at(clientWidth), scale().at(clientHeight), windowStyle, 0, false, dpi_);
     create({className, 0, IDC_ARROW, background_.get()}, 0, wide(caption), windowStyle, outer, owner);
     // A window that the system puts on a screen of another density takes that one's.
     if (const int dpi = dpiOf(handle()); dpi != dpi_) {
         dpi_ = dpi;
-        scale_ = scaleAt(dpi);
-        const RECT sized = outerRect(scale_.at(clientWidth), scale_.at(clientHeight), windowStyle, 0, false, dpi_);
+        const RECT sized = outerRect(scale().at(clientWidth), scale().at(clientHeight), windowStyle, 0, false, dpi_);
         SetWindowPos(handle(), nullptr, 0, 0, sized.right - sized.left, sized.bottom - sized.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -62,7 +61,6 @@ LRESULT TForm::message(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_DPICHANGED) {
         dpi_ = dpiOfChange(wParam);
-        scale_ = scaleAt(dpi_);
         const RECT& suggested = suggestedRect(lParam);
         SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                      suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

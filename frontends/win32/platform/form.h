@@ -36,12 +36,11 @@ protected:
 
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     HBRUSH background() const { return background_.get(); }
-    const pictures::DeviceScale& scale() const { return scale_; }
+    pictures::DeviceScale scale() const { return scaleAt(dpi_); }
 
 private:
     Brush background_;
     int dpi_ = LayoutDpi;
-    pictures::DeviceScale scale_;
     bool shownBefore_ = false;
     bool modal_ = false;
     bool closing_ = false;

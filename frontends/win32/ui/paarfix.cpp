@@ -22,23 +22,19 @@ void guarded(const std::function<void()>& handler) { program::guarded(handler, p
 TPaarfix::TPaarfix(const bitmap::FileSystem& files)
     : green_(CreateSolidBrush(platform::colour(program::mainwindow::Colour)))
     , dpi_(platform::systemDpi())
-    , scale_(platform::scaleAt(dpi_))
 {
     using namespace program::mainwindow;
-    RECT outer = platform::outerRect(scale_.at(ClientWidth), scale_.at(ClientHeight), Style, 0, true, dpi_);
+    RECT outer = platform::outerRect(scale().at(ClientWidth), scale().at(ClientHeight), Style, 0, true, dpi_);
     OffsetRect(&outer, -outer.left, -outer.top);
     create({L"TPaarfix", 0, IDC_ARROW, green_.get()}, 0, platform::wide(program::TextPaarfix), Style, outer, nullptr,
            menu_.handle());
     // A window that the system puts on a screen of another density takes that one's.
-    if (const int dpi = platform::dpiOf(handle()); dpi != dpi_) {
-        dpi_ = dpi;
-        scale_ = platform::scaleAt(dpi);
-    }
+    dpi_ = platform::dpiOf(handle());
     fitClientArea();
 
     // The components in creation order, which is also the tab order.
     tisch_ = std::make_unique<view::TTisch>(handle(), Board, dpi_);
-    status_ = std::make_unique<StatusFields>(handle(), scale_);
+    status_ = std::make_unique<StatusFields>(handle(), scale());
 
     core_ = std::make_unique<program::MainWindowCore>(*tisch_, *this, files, random_);
     tisch_->setSource(core_->Spielstand().Karten, core_->Bilder(), [this](int n) { return core_->SharpBild(n); });
@@ -91,8 +87,8 @@ void TPaarfix::checkSetEntry(const pictures::TBildSatz& satz)
 void TPaarfix::fitClientArea()
 {
     using namespace program::mainwindow;
-    const int width = scale_.at(clientWidth_);
-    const int height = scale_.at(ClientHeight);
+    const int width = scale().at(clientWidth_);
+    const int height = scale().at(ClientHeight);
     const RECT outer = platform::outerRect(width, height, Style, 0, true, dpi_);
     SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -114,18 +110,17 @@ void TPaarfix::setOuterWidth(int width)
     const RECT frame = platform::outerRect(0, 0, Style, 0, true, dpi_);
     RECT rect;
     GetWindowRect(handle(), &rect);
-    SetWindowPos(handle(), nullptr, 0, 0, scale_.at(clientWidth_) + frame.right - frame.left, rect.bottom - rect.top,
+    SetWindowPos(handle(), nullptr, 0, 0, scale().at(clientWidth_) + frame.right - frame.left, rect.bottom - rect.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TPaarfix::dpiChanged(int dpi, const RECT& suggested)
 {
     dpi_ = dpi;
-    scale_ = platform::scaleAt(dpi);
     SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     tisch_->setDpi(dpi);
-    status_->setScale(scale_);
+    status_->setScale(scale());
     RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

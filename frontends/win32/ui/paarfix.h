@@ -8,6 +8,7 @@
 #include "bitmap/bitmap.h"
 #include "menu_bar.h"
 #include "pictures/device_pixels.h"
+#include "platform/dpi.h"
 #include "platform/gdi.h"
 #include "program/layout.h"
 #include "platform/window.h"
@@ -55,10 +56,10 @@ private:
     void fitClientArea();
     // Takes the suggested outer rectangle and lays everything out anew at dpi.
     void dpiChanged(int dpi, const RECT& suggested);
+    pictures::DeviceScale scale() const { return platform::scaleAt(dpi_); }
 
     platform::Brush green_;
     int dpi_;
-    pictures::DeviceScale scale_;
     // The client area's width in layout pixels: the layout's, then a set change's.
     int clientWidth_ = program::mainwindow::ClientWidth;
     MenuBar menu_;

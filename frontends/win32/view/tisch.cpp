@@ -83,7 +83,7 @@ void fill(HDC dc, const RECT& rect, COLORREF colour)
 } // namespace
 
 TTisch::TTisch(HWND parent, const pictures::Rect& bounds, int dpi)
-    : bounds_(bounds), dpi_(dpi), device_(platform::scaleAt(dpi)), systemTimer_(nullptr, 0)
+    : bounds_(bounds), dpi_(dpi), systemTimer_(nullptr, 0)
 {
     create({L"TDrawGrid", CS_DBLCLKS, nullptr, nullptr}, WS_EX_CLIENTEDGE, L"", Style, {}, parent);
     place();
@@ -111,7 +111,6 @@ void TTisch::setSource(const game::TKarten& karten, const pictures::TBilder& bil
 void TTisch::setDpi(int dpi)
 {
     dpi_ = dpi;
-    device_ = platform::scaleAt(dpi);
     place();
     InvalidateRect(handle(), nullptr, FALSE);
 }
@@ -123,7 +122,7 @@ void TTisch::place()
     const pictures::Rect inside{bounds_.x + pictures::GridFrameWidth, bounds_.y + pictures::GridFrameWidth,
                                 bounds_.width - 2 * pictures::GridFrameWidth,
                                 bounds_.height - 2 * pictures::GridFrameWidth};
-    const pictures::Rect client = device_.rect(inside);
+    const pictures::Rect client = scale().rect(inside);
     const RECT outer = platform::outerRect(client.width, client.height, Style, WS_EX_CLIENTEDGE, false, dpi_);
     SetWindowPos(handle(), nullptr, client.x + outer.left, client.y + outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -174,7 +173,7 @@ void TTisch::setWidth(int width)
 
 RECT TTisch::cellBounds(int col, int row) const
 {
-    const pictures::Rect cell = device_.rect(grid_.cellRect(col, row));
+    const pictures::Rect cell = scale().rect(grid_.cellRect(col, row));
     return {cell.x, cell.y, cell.x + cell.width, cell.y + cell.height};
 }
 
@@ -196,9 +195,9 @@ const TTisch::SlotImage* TTisch::slotImage(int slot)
         return nullptr;
     // At scale 1 the picture at its own size; at any other it covers its own size in
     // layout pixels, from the twice-size picture above 1 where there is one.
-    const int width = device_.at(own->Width());
-    const int height = device_.at(own->Height());
-    const bitmap::TBitmap* sharp = device_.scale > 1 && sharp_ ? sharp_(slot) : nullptr;
+    const int width = scale().at(own->Width());
+    const int height = scale().at(own->Height());
+    const bitmap::TBitmap* sharp = scale().scale > 1 && sharp_ ? sharp_(slot) : nullptr;
     const bitmap::TBitmap& from = sharp ? *sharp : *own;
     // A version is never given twice, so an unchanged one means the same pixels,
     // whichever object of the slot shows them now.
@@ -222,8 +221,8 @@ void TTisch::paint(HDC dc, const RECT& update)
 {
     const COLORREF window = GetSysColor(COLOR_WINDOW);
     const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-    const int gridWidth = device_.at(grid_.clientWidth());
-    const int gridHeight = device_.at(grid_.clientHeight());
+    const int gridWidth = scale().at(grid_.clientWidth());
+    const int gridHeight = scale().at(grid_.clientHeight());
     // What lies beyond the last column or row has the window colour.
     RECT client;
     GetClientRect(handle(), &client);
@@ -273,7 +272,7 @@ void TTisch::TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow)
 void TTisch::press(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     SetFocus(handle());
-    const game::Cell cell = pictures::cellAtDevice(grid_, device_, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    const game::Cell cell = pictures::cellAtDevice(grid_, scale(), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     const pictures::GridButton button = buttonOf(msg);
     const bool isDouble = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
     changeMarking([&] { selection_.press(cell, button, isDouble, (wParam & MK_SHIFT) != 0); });
@@ -320,7 +319,7 @@ LRESULT TTisch::message(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONDBLCLK: press(msg, wParam, lParam); return 0;
     case WM_MOUSEMOVE:
         if (selection_.dragging()) {
-            const game::Cell cell = pictures::cellAtDevice(grid_, device_, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            const game::Cell cell = pictures::cellAtDevice(grid_, scale(), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             changeMarking([&] { selection_.drag(cell, (wParam & MK_LBUTTON) != 0); });
         }
         return 0;

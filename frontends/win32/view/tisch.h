@@ -17,6 +17,7 @@
 #include "pictures/device_pixels.h"
 #include "pictures/grid_geometry.h"
 #include "pictures/grid_selection.h"
+#include "platform/dpi.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
 #include "platform/window_timer.h"
@@ -82,11 +83,11 @@ private:
     void changeMarking(const std::function<void()>& change);
     void press(UINT msg, WPARAM wParam, LPARAM lParam);
     void key(WPARAM key);
+    pictures::DeviceScale scale() const { return platform::scaleAt(dpi_); }
 
     pictures::GridGeometry grid_;
     pictures::Rect bounds_;  // outer, in layout pixels
     int dpi_;
-    pictures::DeviceScale device_;
     const game::TKarten* karten_ = nullptr;
     const pictures::TBilder* bilder_ = nullptr;
     SharpSource sharp_;
