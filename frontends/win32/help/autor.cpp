@@ -97,10 +97,7 @@ private:
                 return picture_.get();
             from = {width_, height_, own.data(), 0};
         }
-        if (from.width == width && from.height == height)
-            scaled_ = platform::createPictureDib(from.pixels, width, height);
-        else
-            scaled_ = platform::createPictureDib(pictures::Resample(from, width, height).data(), width, height);
+        scaled_ = platform::createPictureDib(from, width, height);
         scaledWidth_ = width;
         scaledHeight_ = height;
         return scaled_ ? scaled_.get() : picture_.get();

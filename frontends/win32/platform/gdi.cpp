@@ -39,7 +39,11 @@ Font createMessageFont(int dpi)
     return createFont({program::SansSerif, 11, false}, scaleAt(dpi));
 }
 
-Bitmap createPictureDib(const std::uint32_t* pixels, int width, int height)
+namespace {
+
+// A DIB section of width × height pixels 0xFFRRGGBB, rows from the top, as the core's
+// pictures hold them.
+Bitmap createDib(const std::uint32_t* pixels, int width, int height)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -54,6 +58,15 @@ Bitmap createPictureDib(const std::uint32_t* pixels, int width, int height)
     if (dib)
         std::memcpy(bits, pixels, std::size_t(width) * std::size_t(height) * sizeof(std::uint32_t));
     return dib;
+}
+
+} // namespace
+
+Bitmap createPictureDib(const pictures::PixelView& picture, int width, int height)
+{
+    if (picture.width == width && picture.height == height)
+        return createDib(picture.pixels, width, height);
+    return createDib(pictures::Resample(picture, width, height).data(), width, height);
 }
 
 SIZE textExtent(HFONT font, const wchar_t* text)

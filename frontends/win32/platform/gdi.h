@@ -50,9 +50,10 @@ Font createFont(const program::FontSpec& wanted, const pictures::DeviceScale& sc
 // The system's message font, as message boxes use it, for a window at dpi.
 Font createMessageFont(int dpi);
 
-// A DIB section of width × height pixels 0xFFRRGGBB, rows from the top, as the core's
-// pictures hold them; null when the system refuses it.
-Bitmap createPictureDib(const std::uint32_t* pixels, int width, int height);
+// A DIB section of the picture at width × height device pixels: its own pixels where
+// it has that size, else resampled to it (pictures::Resample); null when the system
+// refuses it.
+Bitmap createPictureDib(const pictures::PixelView& picture, int width, int height);
 
 // Width and height of a single line of text in a font.
 SIZE textExtent(HFONT font, const wchar_t* text);

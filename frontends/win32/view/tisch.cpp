@@ -203,13 +203,8 @@ const TTisch::SlotImage* TTisch::slotImage(int slot)
     // whichever object of the slot shows them now.
     SlotImage& image = images_[static_cast<std::size_t>(slot)];
     if (image.version != from.Version() || image.width != width || image.height != height || !image.dib) {
-        platform::Bitmap dib;
-        if (from.Width() == width && from.Height() == height) {
-            dib = platform::createPictureDib(from.Pixels(), width, height);
-        } else {
-            const pictures::PixelView view{from.Width(), from.Height(), from.Pixels(), from.Version()};
-            dib = platform::createPictureDib(pictures::Resample(view, width, height).data(), width, height);
-        }
+        platform::Bitmap dib = platform::createPictureDib(
+            {from.Width(), from.Height(), from.Pixels(), from.Version()}, width, height);
         if (!dib)
             return nullptr;
         image = {from.Version(), std::move(dib), width, height};
