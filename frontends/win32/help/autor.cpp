@@ -84,7 +84,7 @@ private:
     {
         if (scale_.one() || !picture_)
             return picture_.get();
-        if (scaled_ && scaledWidth_ == width && scaledHeight_ == height)
+        if (scaled_)
             return scaled_.get();
         const bitmap::TBitmap* sharp = scale_.scale > 1 ? sharpPicture() : nullptr;
         std::vector<std::uint32_t> own;
@@ -98,8 +98,6 @@ private:
             from = {width_, height_, own.data(), 0};
         }
         scaled_ = platform::createPictureDib(from, width, height);
-        scaledWidth_ = width;
-        scaledHeight_ = height;
         return scaled_ ? scaled_.get() : picture_.get();
     }
 
@@ -138,9 +136,9 @@ private:
     pictures::DeviceScale scale_;
     bool sharpRead_ = false;
     std::optional<bitmap::TBitmap> sharp_;
-    platform::Bitmap scaled_;  // the picture at its device size, at a scale other than 1
-    int scaledWidth_ = 0;
-    int scaledHeight_ = 0;
+    // The picture at the window's device size, at a scale other than 1; made anew after
+    // each setScale, which alone sizes the window.
+    platform::Bitmap scaled_;
 };
 
 TAutor::TAutor(HWND owner)
