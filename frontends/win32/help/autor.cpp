@@ -10,6 +10,7 @@
 #include "pictures/device_pixels.h"
 #include "pictures/sharp_pictures.h"
 #include "platform/file_system.h"
+#include "platform/gdi.h"
 #include "platform/system_libraries.h"
 #include "platform/text.h"
 #include "program/layout.h"
@@ -23,27 +24,6 @@ namespace {
 
 // The twice-size author picture beside the program, read on a scaled screen only.
 constexpr const char* SharpPicture = ".\\autor@2x.bmp";
-
-// The pixels of a bitmap as 0xFFRRGGBB, rows from the top; empty if they cannot be read.
-std::vector<std::uint32_t> pixelsOf(HBITMAP bitmap, int width, int height)
-{
-    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC dc = GetDC(nullptr);
-    const int rows = GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, dc);
-    if (rows != height)
-        return {};
-    for (std::uint32_t& pixel : pixels)
-        pixel |= 0xFF000000u;
-    return pixels;
-}
 
 } // namespace
 
@@ -92,7 +72,7 @@ private:
         if (sharp) {
             from = {sharp->Width(), sharp->Height(), sharp->Pixels(), sharp->Version()};
         } else {
-            own = pixelsOf(picture_.get(), width_, height_);
+            own = platform::picturePixels(picture_.get(), width_, height_);
             if (own.empty())
                 return picture_.get();
             from = {width_, height_, own.data(), 0};

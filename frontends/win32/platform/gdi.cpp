@@ -1,4 +1,4 @@
-// Font creation and text measurement.
+// Font creation, text measurement, and the core's pictures to and from DIBs.
 #include "gdi.h"
 
 #include <cstring>
@@ -41,9 +41,8 @@ Font createMessageFont(int dpi)
 
 namespace {
 
-// A DIB section of width × height pixels 0xFFRRGGBB, rows from the top, as the core's
-// pictures hold them.
-Bitmap createDib(const std::uint32_t* pixels, int width, int height)
+// 32-bit pixels of width × height, rows from the top, as the core's pictures hold them.
+BITMAPINFO pictureInfo(int width, int height)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -52,6 +51,13 @@ Bitmap createDib(const std::uint32_t* pixels, int width, int height)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+// A DIB section of width × height pixels 0xFFRRGGBB, rows from the top.
+Bitmap createDib(const std::uint32_t* pixels, int width, int height)
+{
+    const BITMAPINFO info = pictureInfo(width, height);
     void* bits = nullptr;
     Bitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     // 0xFFRRGGBB words are a 32-bit DIB's blue, green, red, unused bytes.
@@ -67,6 +73,21 @@ Bitmap createPictureDib(const pictures::PixelView& picture, int width, int heigh
     if (picture.width == width && picture.height == height)
         return createDib(picture.pixels, width, height);
     return createDib(pictures::Resample(picture, width, height).data(), width, height);
+}
+
+std::vector<std::uint32_t> picturePixels(HBITMAP bitmap, int width, int height)
+{
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    BITMAPINFO info = pictureInfo(width, height);
+    HDC dc = GetDC(nullptr);
+    const int rows = GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    if (rows != height)
+        return {};
+    // A DIB's unused fourth byte is the core's opaque alpha.
+    for (std::uint32_t& pixel : pixels)
+        pixel |= 0xFF000000u;
+    return pixels;
 }
 
 SIZE textExtent(HFONT font, const wchar_t* text)

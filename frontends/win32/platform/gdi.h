@@ -1,10 +1,12 @@
-// Owning handles for GDI objects and the fonts and colours of the layouts.
+// Owning handles for GDI objects, the fonts and colours of the layouts, and the core's
+// pictures as DIBs.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "pictures/device_pixels.h"
 #include "program/layout.h"
@@ -54,6 +56,9 @@ Font createMessageFont(int dpi);
 // it has that size, else resampled to it (pictures::Resample); null when the system
 // refuses it.
 Bitmap createPictureDib(const pictures::PixelView& picture, int width, int height);
+// The pixels of a bitmap of width × height, as the core's pictures hold them; empty if
+// they cannot be read.
+std::vector<std::uint32_t> picturePixels(HBITMAP bitmap, int width, int height);
 
 // Width and height of a single line of text in a font.
 SIZE textExtent(HFONT font, const wchar_t* text);
