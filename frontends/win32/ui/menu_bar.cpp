@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pictures/bildsatz.h"
 #include "platform/text.h"
 
 namespace ui {
@@ -43,9 +42,7 @@ MenuBar::MenuBar() : menu_(CreateMenu())
         }
         add(menu_, bar.caption, {program::Command::None, -1}, false, popup);
     }
-    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
-        if (pictures::BildSaetze[i] == &pictures::StartSatz)
-            checkSet(static_cast<int>(i));
+    checkSet(pictures::StartSatz);
 }
 
 UINT MenuBar::add(HMENU menu, const char* caption, Entry entry, bool radio, HMENU popup)
@@ -82,7 +79,7 @@ void MenuBar::setSpielbeginnEnabled(HWND window, bool enabled)
         DrawMenuBar(window);
 }
 
-void MenuBar::checkSet(int set)
+void MenuBar::checkSet(const pictures::TBildSatz& satz)
 {
     // The set entries lie side by side in one list: one radio group.
     UINT first = sets_.front();
@@ -91,7 +88,9 @@ void MenuBar::checkSet(int set)
         first = std::min(first, id);
         last = std::max(last, id);
     }
-    CheckMenuRadioItem(bilderwahl_, first, last, sets_.at(static_cast<std::size_t>(set)), MF_BYCOMMAND);
+    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
+        if (pictures::BildSaetze[i] == &satz)
+            CheckMenuRadioItem(bilderwahl_, first, last, sets_.at(i), MF_BYCOMMAND);
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "pictures/bildsatz.h"
 #include "program/menu.h"
 
 namespace ui {
@@ -30,8 +31,8 @@ public:
 
     // Greys "&Spielbeginn" out or makes it available; the bar shows it at once.
     void setSpielbeginnEnabled(HWND window, bool enabled);
-    // Checks the set's entry (index in pictures::BildSaetze) and unchecks the others.
-    void checkSet(int set);
+    // Checks the set's entry and unchecks the others.
+    void checkSet(const pictures::TBildSatz& satz);
 
 private:
     UINT add(HMENU menu, const char* caption, Entry entry, bool radio, HMENU popup = nullptr);

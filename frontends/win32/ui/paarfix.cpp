@@ -77,12 +77,7 @@ bool TPaarfix::askYesNo(const std::string& text)
     return platform::MessageDlg(program::QuestionBox(), text) == program::ModalResult::Yes;
 }
 
-void TPaarfix::checkSetEntry(const pictures::TBildSatz& satz)
-{
-    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
-        if (pictures::BildSaetze[i] == &satz)
-            menu_.checkSet(static_cast<int>(i));
-}
+void TPaarfix::checkSetEntry(const pictures::TBildSatz& satz) { menu_.checkSet(satz); }
 
 void TPaarfix::fitClientArea()
 {
