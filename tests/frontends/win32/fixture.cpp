@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "bitmap/bitmap.h"
-#include "rtl/cp1252.h"
 
 namespace wintest {
 
@@ -22,10 +21,7 @@ Pixels decoded(const std::filesystem::path& file)
 
 Pixels decoded(const pictures::TBildSatz& set, int slot, bool sharp)
 {
-    std::string folder = set.folder;  // ".\Bilder\Set\"
-    folder = folder.substr(9, folder.size() - 10);
-    const std::string name = rtl::cp1252ToUtf8(set.names[static_cast<std::size_t>(slot)]);
-    return decoded(sourceDir() / "Bilder" / folder / (name + (sharp ? "@2x.bmp" : ".bmp")));
+    return decoded(sourceDir() / bitmap::hostPath(sharp ? pictures::Pfad2x(set, slot) : pictures::Pfad(set, slot)));
 }
 
 Pixels resampled(const Pixels& picture, int width, int height)
