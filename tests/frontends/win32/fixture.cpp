@@ -118,6 +118,20 @@ std::string Win32Test::child(const Fields& fields, const std::string& prefix, co
     }
 }
 
+Box Win32Test::rectOf(const Fields& fields, const std::string& key)
+{
+    Box box;
+    std::sscanf(fields.at(key + ".rect").c_str(), "%d,%d,%d,%d", &box.x, &box.y, &box.width, &box.height);
+    return box;
+}
+
+Box Win32Test::originOf(const Fields& fields, const std::string& key)
+{
+    Box box;
+    std::sscanf(fields.at(key + ".origin").c_str(), "%d,%d", &box.x, &box.y);
+    return box;
+}
+
 std::string Win32Test::statusField(const Fields& main, int n)
 {
     return main.at(child(main, "main", "Edit", n) + ".text");
@@ -127,10 +141,9 @@ Box Win32Test::boardClient()
 {
     const Fields main = mainWindow();
     const std::string board = child(main, "main", "TDrawGrid");
-    int x = 0, y = 0, width = 0, height = 0;
-    std::sscanf(main.at(board + ".origin").c_str(), "%d,%d", &x, &y);
-    std::sscanf(main.at(board + ".client").c_str(), "%dx%d", &width, &height);
-    return {x, y, width, height};
+    Box client = originOf(main, board);
+    std::sscanf(main.at(board + ".client").c_str(), "%dx%d", &client.width, &client.height);
+    return client;
 }
 
 Box Win32Test::cellBox(int col, int row, const pictures::TBildSatz& set) const

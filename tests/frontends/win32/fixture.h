@@ -49,6 +49,10 @@ protected:
     // The key prefix of the first child window of the class, "" if none.
     static std::string child(const Fields& fields, const std::string& prefix, const std::string& className,
                              int skip = 0);
+    // A window's outer rectangle on the screen, and its client area's origin there
+    // (width and height 0), by its key prefix.
+    static Box rectOf(const Fields& fields, const std::string& key);
+    static Box originOf(const Fields& fields, const std::string& key);
 
     // The board's client area on the screen, and one cell's picture area there, in
     // the screen's pixels at the program's scale.

@@ -79,8 +79,7 @@ TEST_F(HelpTest, InfoWindowLinksGrowInColourAndOpenTheirUrls)
     EXPECT_EQ(window.at("window.style"), "sysmenu ");
     EXPECT_EQ(window.at("main.enabled"), "0");
     const std::string panel = child(window, "window", "TPanel");
-    int px = 0, py = 0;
-    std::sscanf(window.at(panel + ".origin").c_str(), "%d,%d", &px, &py);
+    const Box panelOrigin = originOf(window, panel);
 
     const struct {
         int label;
@@ -92,28 +91,25 @@ TEST_F(HelpTest, InfoWindowLinksGrowInColourAndOpenTheirUrls)
     };
     for (const auto& link : links) {
         const std::string label = panel + ".child." + std::to_string(link.label);
-        int lx = 0, ly = 0, lw = 0, lh = 0;
-        std::sscanf(window.at(label + ".rect").c_str(), "%d,%d,%d,%d", &lx, &ly, &lw, &lh);
+        const Box at = rectOf(window, label);
         // The link's band of the panel, right of its left edge: nothing else there is
         // drawn in its hover colour.
-        const Box area{lx, ly, px + 369 - lx, 28};
-        x().moveTo(lx + 3, ly + lh / 2);
-        ASSERT_TRUE(eventually([&] { return extentOf(x().grab(area), link.hover).width > lw; })) << link.url;
-        const Fields hovered = probe({"window", "Über das Programm"});
-        int hx = 0, hy = 0, hw = 0, hh = 0;
-        std::sscanf(hovered.at(label + ".rect").c_str(), "%d,%d,%d,%d", &hx, &hy, &hw, &hh);
-        EXPECT_EQ(hx, lx);
-        EXPECT_EQ(hy, ly);
-        EXPECT_GT(hw, lw);
-        EXPECT_GT(hh, lh);
+        const Box area{at.x, at.y, panelOrigin.x + 369 - at.x, 28};
+        x().moveTo(at.x + 3, at.y + at.height / 2);
+        ASSERT_TRUE(eventually([&] { return extentOf(x().grab(area), link.hover).width > at.width; })) << link.url;
+        const Box hovered = rectOf(probe({"window", "Über das Programm"}), label);
+        EXPECT_EQ(hovered.x, at.x);
+        EXPECT_EQ(hovered.y, at.y);
+        EXPECT_GT(hovered.width, at.width);
+        EXPECT_GT(hovered.height, at.height);
         // Off the link onto the panel, in steps as a hand moves.
         for (int step = 1; step <= 4; ++step)
-            x().moveTo(lx + 3, ly - 6 * step);
+            x().moveTo(at.x + 3, at.y - 6 * step);
         ASSERT_TRUE(eventually([&] { return extentOf(x().grab(area), link.hover).width <= 0; }));
         const Fields left = probe({"window", "Über das Programm"});
         EXPECT_EQ(left.at(label + ".rect"), window.at(label + ".rect"));
-        x().moveTo(lx + 3, ly + lh / 2);
-        x().click(lx + 3, ly + lh / 2);
+        x().moveTo(at.x + 3, at.y + at.height / 2);
+        x().click(at.x + 3, at.y + at.height / 2);
         ASSERT_TRUE(eventually([&] {
             std::ifstream in(log);
             std::stringstream text;
@@ -124,21 +120,18 @@ TEST_F(HelpTest, InfoWindowLinksGrowInColourAndOpenTheirUrls)
     EXPECT_TRUE(x().shows("Über das Programm"));
 
     // The copyright notice opens the author window above the info window.
-    const std::string copyright = panel + ".child.2";
-    int cx = 0, cy = 0, cw = 0, ch = 0;
-    std::sscanf(window.at(copyright + ".rect").c_str(), "%d,%d,%d,%d", &cx, &cy, &cw, &ch);
-    x().click(cx + cw / 2, cy + ch / 2);
+    const Box copyright = rectOf(window, panel + ".child.2");
+    x().click(copyright.x + copyright.width / 2, copyright.y + copyright.height / 2);
     const Fields autor = waitForWindow("Der Autor");
     EXPECT_EQ(autor.at("window.client"), "186x189");
     EXPECT_EQ(autor.at("window.owner"), "Über das Programm");
     EXPECT_EQ(probe({"window", "Über das Programm"}).at("window.enabled"), "0");
     const std::string picture = child(autor, "window", "TImage");
-    int ix = 0, iy = 0;
-    std::sscanf(autor.at(picture + ".origin").c_str(), "%d,%d", &ix, &iy);
+    const Box image = originOf(autor, picture);
     EXPECT_EQ(autor.at(picture + ".client"), "150x156");
-    EXPECT_EQ(x().grab({ix, iy, 150, 156}).rgb, decoded(sourceDir() / "resources" / "autor.bmp").rgb);
-    x().moveTo(ix + 70, iy + 70);
-    x().moveTo(ix + 75, iy + 75);
+    EXPECT_EQ(x().grab({image.x, image.y, 150, 156}).rgb, decoded(sourceDir() / "resources" / "autor.bmp").rgb);
+    x().moveTo(image.x + 70, image.y + 70);
+    x().moveTo(image.x + 75, image.y + 75);
     Fields tips;
     EXPECT_TRUE(eventually([&] {
         tips = probe({"tooltips"});

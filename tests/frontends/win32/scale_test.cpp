@@ -26,19 +26,6 @@ protected:
         setScreenDpi(96);
     }
 
-    static Box rectOf(const Fields& fields, const std::string& key)
-    {
-        Box box;
-        std::sscanf(fields.at(key + ".rect").c_str(), "%d,%d,%d,%d", &box.x, &box.y, &box.width, &box.height);
-        return box;
-    }
-    static Box originOf(const Fields& fields, const std::string& key)
-    {
-        Box box;
-        std::sscanf(fields.at(key + ".origin").c_str(), "%d,%d", &box.x, &box.y);
-        return box;
-    }
-
     // Every cell of the board's first columns shows picture, pixel for pixel.
     bool allCellsShow(const Pixels& picture, const pictures::TBildSatz& set = pictures::Spielkarten, int columns = 6)
     {
