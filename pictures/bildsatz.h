@@ -50,6 +50,16 @@ inline constexpr TBildSatz Computer{
 // Every set, in the order of the menu "&Bilderwahl".
 inline constexpr std::array<const TBildSatz*, 4> BildSaetze{&Computer, &Tiere, &Spielkarten, &Urlaub};
 
+// The set's place in BildSaetze, which is its entry's place in the menu; -1 for a
+// set that is not one of them.
+constexpr int IndexOf(const TBildSatz& satz)
+{
+    for (std::size_t i = 0; i < BildSaetze.size(); ++i)
+        if (BildSaetze[i] == &satz)
+            return static_cast<int>(i);
+    return -1;
+}
+
 // The set loaded at start-up, checked in the menu at start; the main window's
 // layout has its cell size.
 inline constexpr const TBildSatz& StartSatz = Spielkarten;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bitmap/bitmap.h"
 #include "game/game_view.h"
 #include "pictures/grid_geometry.h"
 
@@ -36,6 +37,11 @@ struct PixelView {
     const std::uint32_t* pixels = nullptr;
     std::uint64_t version = 0;
 };
+
+inline PixelView viewOf(const bitmap::TBitmap& picture)
+{
+    return {picture.Width(), picture.Height(), picture.Pixels(), picture.Version()};
+}
 
 // The picture resampled to width × height: each device pixel the average of the
 // picture's pixels it covers, weighted by how much of each it covers. A whole-number

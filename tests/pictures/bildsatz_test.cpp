@@ -35,6 +35,17 @@ TEST(Bildsatz, EachSetsCellsGiveTheBoardAndWindowSizes)
     }
 }
 
+TEST(Bildsatz, ASetsIndexIsItsPlaceInTheMenuAndAnyOtherSetHasNone)
+{
+    EXPECT_EQ(IndexOf(Computer), 0);
+    EXPECT_EQ(IndexOf(Tiere), 1);
+    EXPECT_EQ(IndexOf(Spielkarten), 2);
+    EXPECT_EQ(IndexOf(Urlaub), 3);
+    // A copy of a set is not the set.
+    const TBildSatz copy = Tiere;
+    EXPECT_EQ(IndexOf(copy), -1);
+}
+
 TEST(GridGeometry, ALineBelongsToTheCellLeftOfOrAboveItAndNothingOutsideMaps)
 {
     const GridGeometry cards = Spielkarten.grid();

@@ -25,13 +25,7 @@ inline std::uint32_t colourOf(int set, int n)
 }
 
 // The index of a set in pictures::BildSaetze, which picks its colours.
-inline int setIndex(const pictures::TBildSatz& satz)
-{
-    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
-        if (pictures::BildSaetze[i] == &satz)
-            return int(i);
-    return -1;
-}
+inline int setIndex(const pictures::TBildSatz& satz) { return pictures::IndexOf(satz); }
 
 // A solid w × h 24-bit picture file of colour 0xRRGGBB.
 inline std::string solidBmp(int w, int h, std::uint32_t colour)

@@ -70,7 +70,7 @@ private:
         std::vector<std::uint32_t> own;
         pictures::PixelView from;
         if (sharp) {
-            from = {sharp->Width(), sharp->Height(), sharp->Pixels(), sharp->Version()};
+            from = pictures::viewOf(*sharp);
         } else {
             own = platform::picturePixels(picture_.get(), width_, height_);
             if (own.empty())

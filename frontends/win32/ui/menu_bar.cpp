@@ -88,9 +88,8 @@ void MenuBar::checkSet(const pictures::TBildSatz& satz)
         first = std::min(first, id);
         last = std::max(last, id);
     }
-    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
-        if (pictures::BildSaetze[i] == &satz)
-            CheckMenuRadioItem(bilderwahl_, first, last, sets_.at(i), MF_BYCOMMAND);
+    if (const int i = pictures::IndexOf(satz); i >= 0)
+        CheckMenuRadioItem(bilderwahl_, first, last, sets_.at(static_cast<std::size_t>(i)), MF_BYCOMMAND);
 }
 
 } // namespace ui

@@ -203,8 +203,7 @@ const TTisch::SlotImage* TTisch::slotImage(int slot)
     // whichever object of the slot shows them now.
     SlotImage& image = images_[static_cast<std::size_t>(slot)];
     if (image.version != from.Version() || image.width != width || image.height != height || !image.dib) {
-        platform::Bitmap dib = platform::createPictureDib(
-            {from.Width(), from.Height(), from.Pixels(), from.Version()}, width, height);
+        platform::Bitmap dib = platform::createPictureDib(pictures::viewOf(from), width, height);
         if (!dib)
             return nullptr;
         image = {from.Version(), std::move(dib), width, height};
