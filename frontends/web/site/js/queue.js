@@ -10,7 +10,8 @@ const EventKind = Object.freeze({
 const GridKeys = Object.freeze({
   ArrowUp: 1, ArrowDown: 2, ArrowLeft: 3, ArrowRight: 4, PageUp: 5, PageDown: 6, Home: 7, End: 8,
 });
-const ModalResult = Object.freeze({ Ok: 1, Cancel: 2, Yes: 6, No: 7 });
+// The answers of boxes and windows, numbered as program::ModalResult.
+const ModalResult = Object.freeze({ Yes: 1, No: 2, Ok: 3, Cancel: 4 });
 
 const EventQueue = {
   events: [],
