@@ -263,11 +263,7 @@ void TDrawGrid::drawFocusRect(const Area& cell)
 // shadow above and left, highlight below and right; the inner one darker and lighter.
 void TDrawGrid::drawFrame()
 {
-    const auto rect = [&](int x, int y, int w, int h, std::uint32_t colour) {
-        for (int row = y; row < y + h; ++row)
-            for (int col = x; col < x + w; ++col)
-                put(&rgba_[(static_cast<std::size_t>(row) * deviceWidth_ + col) * 4], colour);
-    };
+    const auto rect = [&](int x, int y, int w, int h, std::uint32_t colour) { fill({x, y, x + w, y + h}, colour); };
     const int frame = device_.at(FrameWidth);
     const int o = std::clamp(device_.at(1), 1, frame);
     const int i = frame - o;

@@ -52,27 +52,17 @@ public:
 
     int ColCount() const { return geometry_.colCount; }
     int RowCount() const { return geometry_.rowCount; }
-    int DefaultColWidth() const { return geometry_.colWidth; }
-    int DefaultRowHeight() const { return geometry_.rowHeight; }
-    int GridLineWidth() const { return geometry_.lineWidth; }
     // Each of these marks the whole grid for painting, even when the value stays.
     void setDefaultColWidth(int width);
     void setDefaultRowHeight(int height);
-    int Width() const { return width_; }
-    int Height() const { return height_; }
     void setWidth(int width);
     void setHeight(int height);
 
-    bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool Focused() const { return focused_; }
     double Scale() const { return device_.scale; }
 
     Rect CellRect(int col, int row) const { return geometry_.cellRect(col, row); }
     game::Cell MouseToCell(int x, int y) const { return geometry_.cellAt(x, y); }
-    int Col() const { return selection_.current().col; }
-    int Row() const { return selection_.current().row; }
-    pictures::GridRange Selection() const { return selection_.selection(); }
 
     // Paints the whole client area now and shows it.
     void Repaint();
@@ -92,8 +82,6 @@ public:
     void mouseUp(int button);
     void key(pictures::GridKey key, bool shift, bool ctrl);
     void focusChanged(bool focused);
-
-    const std::vector<std::uint8_t>& pixels() const { return rgba_; }
 
 private:
     // A rectangle of device pixels in the buffer, frame included.

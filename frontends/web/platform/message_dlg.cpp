@@ -1,66 +1,62 @@
 // The message boxes as page layers.
 #include "platform/message_dlg.h"
 
+#include <vector>
+
 #include "platform/bridge.h"
 #include "platform/json.h"
-#include "program/texts.h"
 
 namespace web {
 
 namespace {
 
-std::string button(const char* caption, ModalResult answer)
+const char* kindName(program::BoxIcon icon)
 {
-    return JsonObject().add("caption", caption).add("answer", static_cast<int>(answer)).str();
-}
-
-ModalResult show(const JsonObject& description)
-{
-    const int box = MessageLoop::newBox();
-    paarfix_show_box(box, description.str().c_str());
-    return MessageLoop::runModal(box);
+    switch (icon) {
+    case program::BoxIcon::Question: return "question";
+    case program::BoxIcon::Information: return "information";
+    case program::BoxIcon::Stop: return "error";
+    }
+    return "error";
 }
 
 } // namespace
 
-ModalResult MessageDlg(const std::string& text, TMsgDlgType type)
+ModalResult MessageDlg(const program::BoxKind& kind, const std::string& text, const std::string& caption)
 {
-    const bool question = type == TMsgDlgType::mtConfirmation;
+    std::vector<std::string> buttons;
+    for (const program::BoxButton& button : kind.buttons)
+        buttons.push_back(
+            JsonObject().add("caption", button.caption).add("answer", static_cast<int>(button.result)).str());
     JsonObject box;
-    box.add("kind", question ? "question" : "information")
-        .add("caption", question ? program::CaptionBestaetigung : program::CaptionInformation)
-        .add("text", text);
-    if (question) {
-        box.addJson("buttons", JsonArray({button(program::ButtonJa, ModalResult::Yes),
-                                          button(program::ButtonNein, ModalResult::No)}))
-            .add("escape", static_cast<int>(ModalResult::No));
-    } else {
-        box.addJson("buttons", JsonArray({button(program::ButtonJa, ModalResult::Yes)})).addJson("escape", "null");
-    }
-    box.add("close", static_cast<int>(ModalResult::Cancel));
-    return show(box);
+    box.add("kind", kindName(kind.icon))
+        .add("caption", kind.caption ? std::string(kind.caption) : caption)
+        .add("text", text)
+        .addJson("buttons", JsonArray(buttons))
+        .add("default", kind.defaultButton);
+    if (kind.escape == ModalResult::None)
+        box.addJson("escape", "null");
+    else
+        box.add("escape", static_cast<int>(kind.escape));
+    box.add("close", static_cast<int>(kind.closeBox));
+    const int number = MessageLoop::newBox();
+    paarfix_show_box(number, box.str().c_str());
+    return MessageLoop::runModal(number);
 }
 
 bool askYesNo(const std::string& text)
 {
-    return MessageDlg(text, TMsgDlgType::mtConfirmation) == ModalResult::Yes;
+    return MessageDlg(program::QuestionBox(), text) == ModalResult::Yes;
 }
 
 void showInformation(const std::string& text)
 {
-    MessageDlg(text, TMsgDlgType::mtInformation);
+    MessageDlg(program::InformationBox(), text);
 }
 
 void ErrorBox::showError(const std::string& text)
 {
-    JsonObject box;
-    box.add("kind", "error")
-        .add("caption", title_)
-        .add("text", text)
-        .addJson("buttons", JsonArray({button(program::ButtonOk, ModalResult::Ok)}))
-        .add("escape", static_cast<int>(ModalResult::Ok))
-        .add("close", static_cast<int>(ModalResult::Ok));
-    show(box);
+    MessageDlg(program::ErrorBoxKind(), text, title_);
 }
 
 } // namespace web

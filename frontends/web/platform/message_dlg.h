@@ -8,16 +8,14 @@
 
 #include "platform/message_loop.h"
 #include "program/error_box.h"
+#include "program/message_box.h"
 
 namespace web {
 
-enum class TMsgDlgType { mtConfirmation, mtInformation };
-
-// Shows text in a box of the kind and gives the answer: "&Ja" Yes, "&Nein" No, the
-// box's close button Cancel. A question takes Enter for "&Ja" (its default button)
-// and Esc for "&Nein"; an information box has "&Ja" alone, takes Enter for it and
-// ignores Esc. J and N choose their buttons in both.
-ModalResult MessageDlg(const std::string& text, TMsgDlgType type);
+// Shows text in a box of the kind, with its caption, icon and buttons, and gives the
+// answer that a button, an access key, Enter, Esc or the close box chose. caption
+// replaces the kind's caption when the kind has none.
+ModalResult MessageDlg(const program::BoxKind& kind, const std::string& text, const std::string& caption = {});
 
 // True only for the answer "&Ja".
 bool askYesNo(const std::string& text);

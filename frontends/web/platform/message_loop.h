@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "program/message_box.h"
+
 namespace web {
 
 // The kinds of event, with the page's numbers (js/library_paarfix.js uses them too).
@@ -32,8 +34,9 @@ struct Event {
     int e = 0;
 };
 
-// The answers of boxes and windows, as the platform's modal results number them.
-enum class ModalResult : int { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+// The answers of boxes and windows, numbered as the core's (site/js/queue.js numbers
+// them so too).
+using program::ModalResult;
 
 // What receives the events. While a modal box is open, only the events that every
 // loop passes on reach it, with modal true: ticks and focus changes; the input meant

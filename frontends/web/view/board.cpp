@@ -52,16 +52,15 @@ void TBoard::TischDrawCell(int col, int row)
 {
     if (!karten_ || !bilder_)
         return;
-    // The corner from the grid's present settings; the grid never scrolls.
-    const int x = col * (tisch_.DefaultColWidth() + tisch_.GridLineWidth());
-    const int y = row * (tisch_.DefaultRowHeight() + tisch_.GridLineWidth());
+    // From the cell's top-left corner, at the picture's own size.
+    const Rect cell = tisch_.CellRect(col, row);
     const int slot = pictures::SlotOf((*karten_)(col, row));
     const auto& bild = (*bilder_)[slot];
     if (!bild || bild->Empty())
         return;
     // The twice-size picture covers the same layout pixels as the slot's own.
     const bitmap::TBitmap* sharp = tisch_.Scale() > 1 && sharp_ ? sharp_(slot) : nullptr;
-    tisch_.drawPicture(x, y, bild->Width(), bild->Height(), viewOf(sharp ? *sharp : *bild));
+    tisch_.drawPicture(cell.x, cell.y, bild->Width(), bild->Height(), viewOf(sharp ? *sharp : *bild));
 }
 
 } // namespace web

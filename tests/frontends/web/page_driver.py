@@ -330,7 +330,7 @@ class PageDriver:
         return self.box()
 
     def click_button(self, caption):
-        answer = {"Ja": 6, "Nein": 7, "OK": 1}[caption]
+        answer = {"Ja": 1, "Nein": 2, "OK": 3}[caption]  # program::ModalResult
         self.click(f'.buttons button[data-answer="{answer}"]', within_top=True)
 
     def close_top(self):

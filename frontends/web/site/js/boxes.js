@@ -4,8 +4,9 @@
 
 const Boxes = {
   // description: kind (question, information, error), caption, text, buttons with
-  // caption and answer, the answer Esc gives (or null: Esc does nothing) and the
-  // answer of the close box. The answer goes back to the program as an event.
+  // caption and answer, the index of the default button, the answer Esc gives (or
+  // null: Esc does nothing) and the answer of the close box. The answer goes back to
+  // the program as an event.
   show(box, description) {
     let entry = null;
     const answer = (result) => {
@@ -26,7 +27,7 @@ const Boxes = {
     text.style.maxWidth = `${Math.floor(Desktop.width() / 2)}px`;
     const row = element('div', 'buttons', win.client);
     const buttons = description.buttons.map((b, i) => {
-      const button = element('button', i === 0 ? 'default' : '', row);
+      const button = element('button', i === description.default ? 'default' : '', row);
       button.append(accessText(b.caption));
       button.dataset.answer = String(b.answer);
       button.addEventListener('click', () => answer(b.answer));
@@ -42,7 +43,7 @@ const Boxes = {
       } else if (event.key === 'Enter') {
         event.preventDefault();
         const focused = buttons.find((b) => b.button === document.activeElement);
-        answer((focused || buttons[0]).answer);
+        answer((focused || buttons[description.default]).answer);
       } else if (event.key === 'Escape') {
         event.preventDefault();
         if (description.escape !== null) answer(description.escape);
@@ -53,6 +54,6 @@ const Boxes = {
       }
     };
     entry = Modal.open(win, onKey);
-    buttons[0].button.focus({ preventScroll: true });
+    buttons[description.default].button.focus({ preventScroll: true });
   },
 };

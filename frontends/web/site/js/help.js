@@ -20,10 +20,8 @@ const HelpWindows = {
   },
 
   build(name, held) {
-    const make = { InfoBox: () => this.makeInfoBox(held.layout), Autor: () => this.makeAutor(held.layout),
-      RegelnBox: () => this.makeRegelnBox(held.layout) }[name];
     held.win = new PageWindow(name, held.layout, () => this.close(name));
-    make()(held.win);
+    this[`make${name}`](held.win, held.layout);
   },
 
   destroy(name) {
@@ -57,45 +55,43 @@ const HelpWindows = {
     if (held.box) EventQueue.post(EventKind.Answer, held.box, ModalResult.Cancel);
   },
 
-  makeInfoBox(layout) {
-    return (win) => {
-      const panel = element('div', 'panel', win.client);
-      const [x, y, w, h] = layout.panel;
-      Object.assign(panel.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px`,
-        background: layout.panelColour });
-      for (const label of layout.labels) {
-        const link = layout.links[label.name];
-        const made = element(link && link !== 'Autor' ? 'a' : 'div', 'label', panel);
-        made.id = label.name;
-        made.textContent = label.text;
-        const [lx, ly, lw, lh] = label.box;
-        Object.assign(made.style, { left: `${lx}px`, top: `${ly}px`, color: labelColour(label.colour) });
-        applyFont(made, label.font);
-        if (lw) {
-          // A box of fixed size; otherwise the label fits its text, growing to the
-          // right and downward from its left and top edges.
-          Object.assign(made.style, { width: `${lw}px`, height: `${lh}px` });
-          made.classList.add('fixed');
-        }
-        if (label.centre) made.style.textAlign = 'center';
-        if (label.wordWrap) made.classList.add('wrap');
-        if (label.handCursor) made.style.cursor = 'pointer';
-        if (link === 'Autor') {
-          made.addEventListener('click', () => this.show('Autor', 0));
-        } else if (link) {
-          made.href = link;
-          if (link.startsWith('http')) {
-            made.target = '_blank';
-            made.rel = 'noopener';
-          } else {
-            made.addEventListener('click', () => PaarfixPage.followMailLink());
-          }
-          const hover = layout.hover[label.name];
-          made.addEventListener('mouseenter', () => this.restyle(made, hover));
-          made.addEventListener('mouseleave', () => this.restyle(made, layout.left));
-        }
+  makeInfoBox(win, layout) {
+    const panel = element('div', 'panel', win.client);
+    const [x, y, w, h] = layout.panel;
+    Object.assign(panel.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px`,
+      background: layout.panelColour });
+    for (const label of layout.labels) {
+      const link = layout.links[label.name];
+      const made = element(link && link !== 'Autor' ? 'a' : 'div', 'label', panel);
+      made.id = label.name;
+      made.textContent = label.text;
+      const [lx, ly, lw, lh] = label.box;
+      Object.assign(made.style, { left: `${lx}px`, top: `${ly}px`, color: labelColour(label.colour) });
+      applyFont(made, label.font);
+      if (lw) {
+        // A box of fixed size; otherwise the label fits its text, growing to the
+        // right and downward from its left and top edges.
+        Object.assign(made.style, { width: `${lw}px`, height: `${lh}px` });
+        made.classList.add('fixed');
       }
-    };
+      if (label.centre) made.style.textAlign = 'center';
+      if (label.wordWrap) made.classList.add('wrap');
+      if (label.handCursor) made.style.cursor = 'pointer';
+      if (link === 'Autor') {
+        made.addEventListener('click', () => this.show('Autor', 0));
+      } else if (link) {
+        made.href = link;
+        if (link.startsWith('http')) {
+          made.target = '_blank';
+          made.rel = 'noopener';
+        } else {
+          made.addEventListener('click', () => PaarfixPage.followMailLink());
+        }
+        const hover = layout.hover[label.name];
+        made.addEventListener('mouseenter', () => this.restyle(made, hover));
+        made.addEventListener('mouseleave', () => this.restyle(made, layout.left));
+      }
+    }
   },
 
   // A link's look: style, then colour, then size, as the pointer enters or leaves.
@@ -105,25 +101,23 @@ const HelpWindows = {
     link.style.fontSize = `${look.px}px`;
   },
 
-  makeAutor(layout) {
-    return (win) => {
-      const [x, y, w, h] = layout.picture;
-      const picture = element('img', 'picture', win.client);
-      picture.id = 'AutorBild';
-      picture.alt = layout.hint;
-      picture.width = w;
-      picture.height = h;
-      picture.draggable = false;
-      // Loaded at the first showing: nothing before it needs the picture.
-      picture.dataset.src = layout.pictureUrl;
-      Object.assign(picture.style, { left: `${x}px`, top: `${y}px` });
-      const showing = win.show.bind(win);
-      win.show = () => {
-        if (!picture.src) this.loadAutor(picture, layout);
-        showing();
-      };
-      Tooltip.attach(picture, layout.hint);
+  makeAutor(win, layout) {
+    const [x, y, w, h] = layout.picture;
+    const picture = element('img', 'picture', win.client);
+    picture.id = 'AutorBild';
+    picture.alt = layout.hint;
+    picture.width = w;
+    picture.height = h;
+    picture.draggable = false;
+    // Loaded at the first showing: nothing before it needs the picture.
+    picture.dataset.src = layout.pictureUrl;
+    Object.assign(picture.style, { left: `${x}px`, top: `${y}px` });
+    const showing = win.show.bind(win);
+    win.show = () => {
+      if (!picture.src) this.loadAutor(picture, layout);
+      showing();
     };
+    Tooltip.attach(picture, layout.hint);
   },
 
   // The picture's own file first; on a screen of more than one device pixel a pixel,
@@ -143,24 +137,22 @@ const HelpWindows = {
     picture.src = picture.dataset.src;
   },
 
-  makeRegelnBox(layout) {
-    return (win) => {
-      const heading = element('div', 'label heading', win.client);
-      heading.id = 'LabelH';
-      heading.textContent = layout.headingText;
-      Object.assign(heading.style, { left: `${layout.heading[0]}px`, top: `${layout.heading[1]}px`,
-        color: layout.headingColour, background: layout.colour });
-      applyFont(heading, layout.headingFont);
-      const memo = element('textarea', 'memo', win.client);
-      memo.id = 'MemoTip';
-      memo.readOnly = true;
-      memo.value = layout.memoText;
-      memo.spellcheck = false;
-      const [x, y, w, h] = layout.memo;
-      Object.assign(memo.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px`,
-        background: layout.memoColour, color: layout.memoTextColour });
-      applyFont(memo, layout.memoFont);
-    };
+  makeRegelnBox(win, layout) {
+    const heading = element('div', 'label heading', win.client);
+    heading.id = 'LabelH';
+    heading.textContent = layout.headingText;
+    Object.assign(heading.style, { left: `${layout.heading[0]}px`, top: `${layout.heading[1]}px`,
+      color: layout.headingColour, background: layout.colour });
+    applyFont(heading, layout.headingFont);
+    const memo = element('textarea', 'memo', win.client);
+    memo.id = 'MemoTip';
+    memo.readOnly = true;
+    memo.value = layout.memoText;
+    memo.spellcheck = false;
+    const [x, y, w, h] = layout.memo;
+    Object.assign(memo.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px`,
+      background: layout.memoColour, color: layout.memoTextColour });
+    applyFont(memo, layout.memoFont);
   },
 };
 

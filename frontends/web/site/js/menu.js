@@ -172,24 +172,15 @@ class MenuBar {
     if (event.type === 'keyup') {
       if (event.key !== 'Alt' || !this.altAlone) return false;
       this.altAlone = false;
-      if (this.open >= 0) this.close();
-      else this.show(0, -1);
+      this.toggleBar();
       return true;
     }
     this.altAlone = event.key === 'Alt';
     if (this.altAlone) return false;
     const letter = event.key.length === 1 ? event.key.toLowerCase() : null;
-    if (event.altKey && letter && !event.ctrlKey) {
-      const index = this.entries.findIndex((e) => e.key === letter);
-      if (index < 0) return false;
-      const entry = this.entries[index];
-      if (entry.items.length) this.show(index, this.firstItem(entry));
-      else this.run(entry);
-      return true;
-    }
+    if (event.altKey && letter && !event.ctrlKey) return this.chooseEntry(letter);
     if (event.key === 'F10') {
-      if (this.open >= 0) this.close();
-      else this.show(0, -1);
+      this.toggleBar();
       return true;
     }
     if (this.open < 0) return false;
@@ -213,18 +204,30 @@ class MenuBar {
     }
     if (letter && !event.ctrlKey) {
       if (!this.listShown) {
-        const index = this.entries.findIndex((e) => e.key === letter);
-        if (index >= 0) {
-          const chosen = this.entries[index];
-          if (chosen.items.length) this.show(index, this.firstItem(chosen));
-          else this.run(chosen);
-        }
+        this.chooseEntry(letter);
         return true;
       }
       const item = entry.items.find((i) => i.key === letter);
       if (item) this.run(item);
       return true;
     }
+    return true;
+  }
+
+  // Selects the bar, or leaves it when it is selected.
+  toggleBar() {
+    if (this.open >= 0) this.close();
+    else this.show(0, -1);
+  }
+
+  // The bar entry whose access key letter is: its list opened at its first item, or
+  // its command run; false when no entry has that key.
+  chooseEntry(letter) {
+    const index = this.entries.findIndex((e) => e.key === letter);
+    if (index < 0) return false;
+    const entry = this.entries[index];
+    if (entry.items.length) this.show(index, this.firstItem(entry));
+    else this.run(entry);
     return true;
   }
 

@@ -10,7 +10,8 @@ const EventKind = Object.freeze({
 const GridKeys = Object.freeze({
   ArrowUp: 1, ArrowDown: 2, ArrowLeft: 3, ArrowRight: 4, PageUp: 5, PageDown: 6, Home: 7, End: 8,
 });
-const ModalResult = Object.freeze({ Ok: 1, Cancel: 2, Yes: 6, No: 7 });
+// The answers of boxes and windows, numbered as program::ModalResult.
+const ModalResult = Object.freeze({ Yes: 1, No: 2, Ok: 3, Cancel: 4 });
 
 const EventQueue = {
   events: [],
@@ -53,6 +54,12 @@ const RevealTimer = {
 // What a read gives for a file whose content broke off.
 const BrokenOff = Symbol('broken off');
 
+// A read's outcome as the program takes it: the file's first limit bytes; null and
+// BrokenOff as they are.
+function firstBytes(bytes, limit) {
+  return bytes instanceof Uint8Array ? bytes.subarray(0, limit) : bytes;
+}
+
 const SiteFiles = {
   request(url) {
     // Every read asks the site anew; the service worker answers from its copy only
@@ -70,13 +77,13 @@ const SiteFiles = {
     const early = this.ahead.get(url);
     if (early && early.done) {
       this.ahead.delete(url);
-      return early.bytes === BrokenOff ? BrokenOff : early.bytes && early.bytes.subarray(0, limit);
+      return firstBytes(early.bytes, limit);
     }
     if (typeof PaarfixStart !== 'object' || !PaarfixStart.ready.has(url)) return undefined;
     const bytes = PaarfixStart.ready.get(url);
     PaarfixStart.ready.delete(url);
     PaarfixStart.files.delete(url);
-    return bytes && bytes.subarray(0, limit);
+    return firstBytes(bytes, limit);
   },
 
   // On a screen of more than one device pixel a pixel the program reads a slot's
@@ -103,8 +110,7 @@ const SiteFiles = {
     const ahead = this.ahead.get(url);
     if (ahead) {
       this.ahead.delete(url);
-      const bytes = await ahead.read;
-      return bytes === BrokenOff ? bytes : bytes && bytes.subarray(0, limit);
+      return firstBytes(await ahead.read, limit);
     }
     const early = typeof PaarfixStart === 'object' && PaarfixStart.files.get(url);
     if (early) {
@@ -114,7 +120,7 @@ const SiteFiles = {
       PaarfixStart.files.delete(url);
       const bytes = await early;
       PaarfixStart.ready.delete(url);
-      return bytes && bytes.subarray(0, limit);
+      return firstBytes(bytes, limit);
     }
     this.readAhead(url, limit);
     return this.fetchBytes(url, limit);
