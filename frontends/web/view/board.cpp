@@ -10,17 +10,12 @@ namespace {
 
 constexpr pictures::GridGeometry StartGrid{};
 
-PixelView viewOf(const bitmap::TBitmap& picture)
-{
-    return {picture.Width(), picture.Height(), picture.Pixels(), picture.Version()};
-}
-
 } // namespace
 
 TBoard::TBoard()
     : tisch_(program::mainwindow::Board.width, program::mainwindow::Board.height, StartGrid.colWidth,
              StartGrid.rowHeight)
-    , uhr_(system_, true, 1000)
+    , uhr_(system_, true, game::RevealMilliseconds)
 {
     tisch_.OnDrawCell = [this](int col, int row) { TischDrawCell(col, row); };
     tisch_.OnShow = [](const std::vector<std::uint8_t>& rgba, int width, int height, const Rect& changed,
@@ -60,7 +55,7 @@ void TBoard::TischDrawCell(int col, int row)
         return;
     // The twice-size picture covers the same layout pixels as the slot's own.
     const bitmap::TBitmap* sharp = tisch_.Scale() > 1 && sharp_ ? sharp_(slot) : nullptr;
-    tisch_.drawPicture(cell.x, cell.y, bild->Width(), bild->Height(), viewOf(sharp ? *sharp : *bild));
+    tisch_.drawPicture(cell.x, cell.y, bild->Width(), bild->Height(), pictures::viewOf(sharp ? *sharp : *bild));
 }
 
 } // namespace web
