@@ -11,21 +11,18 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <string>
 #include <vector>
 
+#include "bitmap/filesystem.h"
 #include "pictures/bildsatz.h"
-#include "rtl/cp1252.h"
 
 namespace bench {
 
 // The path of a set's slot n as a plain Qt load takes it: the program's own
-// path, in UTF-8 with slashes.
+// path as the host finds it, in UTF-8 with slashes.
 inline QString qtPath(const pictures::TBildSatz& satz, int n)
 {
-    std::string path = rtl::cp1252ToUtf8(pictures::Pfad(satz, n));
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return QString::fromStdString(path);
+    return QString::fromStdString(bitmap::hostPath(pictures::Pfad(satz, n)).string());
 }
 
 // The fastest of the repetitions: on a busy machine the least disturbed one.

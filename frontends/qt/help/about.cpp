@@ -2,7 +2,6 @@
 #include "about.h"
 
 #include <QFile>
-#include <QFont>
 #include <QImage>
 #include <cstdint>
 #include <span>
@@ -10,6 +9,7 @@
 #include "bitmapimage.h"
 #include "bmpdecode.h"
 #include "image.h"
+#include "layoutstyle.h"
 #include "program/layout.h"
 #include "program/texts.h"
 #include "rtl/errors.h"
@@ -58,9 +58,7 @@ TAutor::TAutor(Build build, QWidget* parent)
 
 void TAutor::buildComponents()
 {
-    QFont font(QString::fromUtf8(program::HelpWindowFont.family));
-    font.setPixelSize(program::HelpWindowFont.pixels);
-    setFont(font);
+    setFont(platform::fontOf(program::HelpWindowFont));
 
     auto* bild = new platform::TImage(this);
     AutorBild = bild;

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "layoutstyle.h"
 #include "program/layout.h"
 #include "program/texts.h"
 
@@ -21,15 +22,6 @@ namespace help {
 namespace {
 
 QString qs(const char* text) { return QString::fromUtf8(text); }
-QColor qcolor(program::Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QFont PixelFont(const QString& family, int pixels, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // Every line centred, and the lines one font height apart, as the edit control this
 // layout was made for sets them. Qt would add the font's leading to each line and
@@ -61,15 +53,15 @@ TRegelnBox::TRegelnBox(Build build, QWidget* parent)
 void TRegelnBox::buildComponents()
 {
     namespace layout = program::regelnwindow;
-    setFont(PixelFont(qs(program::HelpWindowFont.family), program::HelpWindowFont.pixels, false));
+    setFont(platform::fontOf(program::HelpWindowFont));
 
     MemoTip = new QTextEdit(this);
     MemoTip->setObjectName(QStringLiteral("MemoTip"));
     MemoTip->setGeometry(layout::Memo.x, layout::Memo.y, layout::Memo.width, layout::Memo.height);
-    MemoTip->setFont(PixelFont(qs(layout::MemoFont.family), layout::MemoFont.pixels, layout::MemoFont.bold));
+    MemoTip->setFont(platform::fontOf(layout::MemoFont));
     QPalette memoColours = MemoTip->palette();
-    memoColours.setColor(QPalette::Base, qcolor(layout::MemoColour));
-    memoColours.setColor(QPalette::Text, qcolor(layout::MemoTextColour));
+    memoColours.setColor(QPalette::Base, platform::colourOf(layout::MemoColour));
+    memoColours.setColor(QPalette::Text, platform::colourOf(layout::MemoTextColour));
     MemoTip->setPalette(memoColours);
     MemoTip->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     MemoTip->setLineWidth(1);
@@ -94,10 +86,10 @@ void TRegelnBox::buildComponents()
     LabelH = new QLabel(qs(program::TextRegelnHeading), this);
     LabelH->setObjectName(QStringLiteral("LabelH"));
     LabelH->move(layout::Heading.x, layout::Heading.y);
-    LabelH->setFont(PixelFont(qs(layout::HeadingFont.family), layout::HeadingFont.pixels, layout::HeadingFont.bold));
+    LabelH->setFont(platform::fontOf(layout::HeadingFont));
     LabelH->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette headingColours = LabelH->palette();
-    headingColours.setColor(QPalette::WindowText, qcolor(layout::HeadingColour));
+    headingColours.setColor(QPalette::WindowText, platform::colourOf(layout::HeadingColour));
     LabelH->setPalette(headingColours);
     LabelH->setAutoFillBackground(true);
     LabelH->adjustSize();

@@ -3,6 +3,7 @@
 
 #include "about.h"
 #include "errorbox.h"
+#include "layoutstyle.h"
 #include "program/layout.h"
 #include "program/texts.h"
 #include "rtl/errors.h"
@@ -19,7 +20,6 @@ namespace help {
 
 namespace {
 
-const QColor Lime(0, 255, 0);
 const QColor BevelShadow(128, 128, 128);
 const QColor BevelHighlight(255, 255, 255);
 
@@ -33,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Lime);
+        painter.fillRect(rect(), platform::colourOf(program::infowindow::PanelColour));
         QRect edge = rect();
         Bevel(painter, edge, BevelShadow, BevelHighlight);
         edge.adjust(1, 1, -1, -1);
@@ -51,14 +51,6 @@ private:
     }
 };
 
-QFont PixelFont(const QString& family, int pixels, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 void SetTextColour(QLabel* label, const QColor& colour)
 {
     QPalette colours = label->palette();
@@ -67,14 +59,6 @@ void SetTextColour(QLabel* label, const QColor& colour)
 }
 
 QString qs(const char* text) { return QString::fromUtf8(text); }
-QColor qcolor(program::Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QFont FontOf(const program::FontSpec& wanted)
-{
-    QFont font = PixelFont(qs(wanted.family), wanted.pixels, wanted.bold);
-    font.setUnderline(wanted.underline);
-    return font;
-}
 
 // A label of the layout on the panel: auto-sized unless the layout gives its size.
 QLabel* MakeLabel(QWidget* panel, const program::infowindow::Label& layout)
@@ -82,7 +66,7 @@ QLabel* MakeLabel(QWidget* panel, const program::infowindow::Label& layout)
     auto* label = new QLabel(qs(layout.text), panel);
     label->setObjectName(qs(layout.name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(FontOf(layout.font));
+    label->setFont(platform::fontOf(layout.font));
     const Qt::Alignment horizontal = layout.align == program::infowindow::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | (layout.wordWrap ? Qt::AlignVCenter : Qt::AlignTop));
     label->setWordWrap(layout.wordWrap);
@@ -92,7 +76,7 @@ QLabel* MakeLabel(QWidget* panel, const program::infowindow::Label& layout)
     else
         label->adjustSize();
     if (!layout.windowText)
-        SetTextColour(label, qcolor(layout.colour));
+        SetTextColour(label, platform::colourOf(layout.colour));
     if (layout.handCursor)
         label->setCursor(Qt::PointingHandCursor);
     return label;
@@ -107,7 +91,7 @@ void RestyleLink(QLabel* link, const program::infowindow::LinkLook& look)
     font.setUnderline(look.underline);
     link->setFont(font);
     link->adjustSize();
-    SetTextColour(link, qcolor(look.colour));
+    SetTextColour(link, platform::colourOf(look.colour));
     font.setPixelSize(look.pixels);
     link->setFont(font);
     link->adjustSize();
@@ -127,7 +111,7 @@ TInfoBox::TInfoBox(Build build, QWidget* parent)
 void TInfoBox::buildComponents()
 {
     namespace layout = program::infowindow;
-    setFont(FontOf(layout::Font));
+    setFont(platform::fontOf(layout::Font));
 
     Panel1 = new TPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -1,6 +1,7 @@
 // The common ground of the help windows.
 #include "modalform.h"
 
+#include "layoutstyle.h"
 #include "program/layout.h"
 #include "programicon.h"
 
@@ -38,8 +39,7 @@ TModalForm::TModalForm(const QString& caption, QSize clientSize, bool minimizeBo
     setSizeGripEnabled(false);
 
     QPalette ground = palette();
-    const program::Rgb green = program::HelpWindowColour;
-    ground.setColor(QPalette::Window, QColor(green.r, green.g, green.b));
+    ground.setColor(QPalette::Window, platform::colourOf(program::HelpWindowColour));
     setPalette(ground);
     setAutoFillBackground(true);
 }

@@ -123,12 +123,6 @@ TGridCoord TDrawGrid::MouseToCell(int x, int y) const
     return {cell.col, cell.row};
 }
 
-TGridRect TDrawGrid::Selection() const
-{
-    const pictures::GridRange r = selection_.selection();
-    return {r.Left, r.Top, r.Right, r.Bottom};
-}
-
 void TDrawGrid::Repaint()
 {
     repaint(clientRect());

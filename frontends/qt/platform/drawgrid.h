@@ -23,15 +23,7 @@ struct TGridCoord {
 };
 
 // The cells from column Left, row Top to column Right, row Bottom, all inclusive.
-struct TGridRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    bool contains(int col, int row) const { return Left <= col && col <= Right && Top <= row && row <= Bottom; }
-    friend bool operator==(const TGridRect&, const TGridRect&) = default;
-};
+using TGridRect = pictures::GridRange;
 
 // How a cell is being drawn: inside the selection, and whether it is the current
 // cell of a grid that has the keyboard focus. WithLine asks the handler to paint,
@@ -152,7 +144,7 @@ public:
     // GridSelection.
     int Col() const { return selection_.current().col; }
     int Row() const { return selection_.current().row; }
-    TGridRect Selection() const;
+    TGridRect Selection() const { return selection_.selection(); }
 
     // Paints the whole client area, every line and every cell, before returning
     // (when it is visible). The frame, which nothing changes, is left as it is.

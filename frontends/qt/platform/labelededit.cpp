@@ -6,16 +6,16 @@
 #include <QLabel>
 #include <QValidator>
 
+#include "layoutstyle.h"
+
 namespace platform {
 
 namespace {
 
 QFont statusFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = fontOf(program::mainwindow::StatusFont);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(true);
     return font;
 }
 
@@ -152,7 +152,8 @@ void TLabeledEdit::placeLabel()
         return;
     const QRect field = geometry();
     label_->move(field.left() - LabelSpacing - label_->width(),
-                 field.top() + (field.height() - label_->height()) / 2);
+                 program::mainwindow::LabelTop({field.x(), field.y(), field.width(), field.height()},
+                                               label_->height()));
 }
 
 } // namespace platform

@@ -7,20 +7,22 @@
 #include <QPointer>
 #include <QString>
 
+#include "program/layout.h"
+
 namespace platform {
 
 // The field is the QLineEdit itself; its label is a separate QLabel with the same
 // parent, lying on the parent's background. The label is sized to its text and
-// kept LabelSpacing pixels left of the field, centred vertically on it
-// (label top = field top + (field height - label height) / 2). Both show bold
-// "MS Sans Serif" (or the font the system puts in its place) 11 pixels high in
-// the window text colour. The field starts empty and read-only; it can still
+// kept the main window layout's LabelSpacing pixels left of the field, centred
+// vertically on it as the layout's LabelTop puts it. Both show the layout's status
+// font, bold "MS Sans Serif" (or the font the system puts in its place) 11 pixels
+// high, in the window text colour. The field starts empty and read-only; it can still
 // take the keyboard focus.
 class TLabeledEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    static constexpr int LabelSpacing = 3;
+    static constexpr int LabelSpacing = program::mainwindow::LabelSpacing;
 
     // parent must not be null: the label is placed on it.
     TLabeledEdit(const QString& caption, QWidget* parent);
@@ -37,7 +39,7 @@ public:
     // The most characters the user can type or paste. Text that the program sets
     // is never cut; an edit by the user that would leave more characters than
     // this is refused, while deleting is always allowed. 0 means no limit.
-    // Default 2.
+    // Default the layout's StatusMaxLength, 2.
     int maxTypedLength() const { return maxTypedLength_; }
     void setMaxTypedLength(int length);
 
@@ -56,7 +58,7 @@ private:
     void placeLabel();
 
     QPointer<QLabel> label_;
-    int maxTypedLength_ = 2;
+    int maxTypedLength_ = program::mainwindow::StatusMaxLength;
     int inUserInput_ = 0;  // depth of input events (keys, drops, paste) being handled
 };
 

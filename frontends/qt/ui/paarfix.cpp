@@ -14,6 +14,7 @@
 #include "errorbox.h"
 #include "hilferegeln.h"
 #include "info.h"
+#include "layoutstyle.h"
 #include "messagedlg.h"
 #include "programicon.h"
 #include "program/layout.h"
@@ -25,8 +26,6 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString qs(const char* text) { return QString::fromUtf8(text); }
-
-QColor qcolor(program::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 class SessionManagerEnd : public SessionEnd {
 public:
@@ -88,7 +87,7 @@ QWidget* TPaarfix::createClient()
     auto* client = new QWidget(this);
     client->setObjectName("Client");
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, qcolor(program::mainwindow::Colour));
+    palette.setColor(QPalette::Window, platform::colourOf(program::mainwindow::Colour));
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFixedSize(ClientWidth, ClientHeight);
@@ -97,9 +96,7 @@ QWidget* TPaarfix::createClient()
 
 void TPaarfix::setClientFont()
 {
-    QFont font(qs(program::mainwindow::Font.family));
-    font.setPixelSize(program::mainwindow::Font.pixels);
-    client_->setFont(font);
+    client_->setFont(platform::fontOf(program::mainwindow::Font));
 }
 
 void TPaarfix::SetHilfeFenster(help::TInfoBox* infoBox, help::TRegelnBox* regelnBox)

@@ -60,13 +60,19 @@ void TBoardView::setDefaultRowHeight(int height) { tisch_->setDefaultRowHeight(h
 void TBoardView::setHeight(int height) { tisch_->setHeight(height); }
 void TBoardView::setWidth(int width) { tisch_->setWidth(width); }
 
-void TBoardView::TischDrawCell(int col, int row, bool withLine, QPainter& painter)
+TBoardView::Drawn TBoardView::drawnAt(int col, int row) const
 {
     if (!karten_ || !bilder_)
-        return;
+        return {};
     const int slot = pictures::SlotOf((*karten_)(col, row));
-    const auto& bild = (*bilder_)[slot];
-    if (!bild || bild->Empty())
+    const bitmap::TBitmap* bild = (*bilder_)[slot].get();
+    return {slot, bild && !bild->Empty() ? bild : nullptr};
+}
+
+void TBoardView::TischDrawCell(int col, int row, bool withLine, QPainter& painter)
+{
+    const auto [slot, bild] = drawnAt(col, row);
+    if (!bild)
         return;
     const pictures::Rect cell = tisch_->Geometry().cellRect(col, row);
     platform::TPictureImage& image = images_[static_cast<std::size_t>(slot)];
@@ -82,11 +88,8 @@ void TBoardView::TischDrawCell(int col, int row, const QRect& rect, platform::TG
         TischDrawCell(col, row, state.WithLine, painter);
         return;
     }
-    if (!karten_ || !bilder_)
-        return;
-    const int slot = pictures::SlotOf((*karten_)(col, row));
-    const auto& bild = (*bilder_)[slot];
-    if (!bild || bild->Empty())
+    const auto [slot, bild] = drawnAt(col, row);
+    if (!bild)
         return;
     const bitmap::TBitmap* sharp = state.Scale > 1 && sharp_ ? sharp_(slot) : nullptr;
     const QSize size(platform::deviceLength(bild->Width(), state.Scale),

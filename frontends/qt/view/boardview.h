@@ -81,6 +81,16 @@ public:
     QSize CellExtent(int col, int row) const;
 
 private:
+    // The slot that the card at col, row shows, and its picture; no picture
+    // before Show, for a slot without one and for an empty one. A picture number
+    // outside 0..12 raises ERangeError.
+    struct Drawn {
+        int slot = 0;
+        const bitmap::TBitmap* bild = nullptr;
+    };
+    Drawn drawnAt(int col, int row) const;
+    // The picture object of that slot, or nullptr, without the error: nullptr
+    // also before Show and for a picture number outside 0..12.
     const bitmap::TBitmap* pictureAt(int col, int row) const;
 
     const game::TKarten* karten_ = nullptr;
