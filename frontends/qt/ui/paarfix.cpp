@@ -176,10 +176,8 @@ void TPaarfix::createMenu()
 
 QAction* TPaarfix::SetEntry(const pictures::TBildSatz& satz) const
 {
-    for (std::size_t i = 0; i < pictures::BildSaetze.size(); ++i)
-        if (pictures::BildSaetze[i] == &satz)
-            return setEntries_[i];
-    return nullptr;
+    const int i = pictures::IndexOf(satz);
+    return i < 0 ? nullptr : setEntries_[static_cast<std::size_t>(i)];
 }
 
 void TPaarfix::showEvent(QShowEvent* event)
