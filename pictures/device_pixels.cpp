@@ -39,6 +39,24 @@ game::Cell cellAtDevice(const GridGeometry& grid, const DeviceScale& scale, int 
     return {col, row};
 }
 
+std::vector<Rect> LineRects(const GridGeometry& grid, const DeviceScale& scale)
+{
+    const int width = scale.at(grid.clientWidth());
+    const int height = scale.at(grid.clientHeight());
+    std::vector<Rect> lines;
+    for (int col = 0; col < grid.colCount; ++col) {
+        const Rect cell = scale.rect(grid.cellRect(col, 0));
+        const int next = col + 1 < grid.colCount ? scale.rect(grid.cellRect(col + 1, 0)).x : width;
+        lines.push_back({cell.x + cell.width, 0, next - cell.x - cell.width, height});
+    }
+    for (int row = 0; row < grid.rowCount; ++row) {
+        const Rect cell = scale.rect(grid.cellRect(0, row));
+        const int next = row + 1 < grid.rowCount ? scale.rect(grid.cellRect(0, row + 1)).y : height;
+        lines.push_back({0, cell.y + cell.height, width, next - cell.y - cell.height});
+    }
+    return lines;
+}
+
 namespace {
 
 // The pixels of a source row or column that the destination pixel d covers, with each

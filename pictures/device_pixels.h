@@ -29,6 +29,12 @@ struct DeviceScale {
 // next cell's device pixels, belongs to it; (-1, -1) outside every cell and line.
 game::Cell cellAtDevice(const GridGeometry& grid, const DeviceScale& scale, int x, int y);
 
+// The device rectangles of the grid's lines drawn at scale, in the grid's client
+// coordinates: after each column, from its cells' device pixels to the next column's
+// (after the last, to the grid's end), the grid's whole height; then after each row
+// likewise, its whole width. With the cells' rectangles they cover the grid.
+std::vector<Rect> LineRects(const GridGeometry& grid, const DeviceScale& scale);
+
 // Pixels as the core's pictures hold them: 0xFFRRGGBB, rows top to bottom. version
 // tells a changed picture at the same address from the one before it.
 struct PixelView {

@@ -106,6 +106,41 @@ TEST(CellAtDevice, FindsTheCellOfEveryDevicePixelItsRectangleAndItsLinesCover)
         }
 }
 
+// The cells and the lines between them cover every device pixel of the grid, and
+// only a line's pixel where a row's line crosses a column's.
+TEST(LineRects, CellsAndLinesCoverTheGridAndOverlapOnlyWhereLinesCross)
+{
+    for (const GridGeometry& grid : Grids)
+        for (const double scale : Scales) {
+            const DeviceScale s{scale};
+            const std::string what = label(scale, grid);
+            const int width = s.at(grid.clientWidth());
+            const int height = s.at(grid.clientHeight());
+            std::vector<int> cells(std::size_t(width) * height), lines(cells.size());
+            const auto cover = [&](std::vector<int>& count, const Rect& r) {
+                for (int y = r.y; y < r.y + r.height; ++y)
+                    for (int x = r.x; x < r.x + r.width; ++x) {
+                        ASSERT_TRUE(x >= 0 && y >= 0 && x < width && y < height) << what << " at " << x << "," << y;
+                        ++count[std::size_t(y) * width + x];
+                    }
+            };
+            for (int row = 0; row < grid.rowCount; ++row)
+                for (int col = 0; col < grid.colCount; ++col)
+                    cover(cells, s.rect(grid.cellRect(col, row)));
+            const std::vector<Rect> found = LineRects(grid, s);
+            ASSERT_EQ(found.size(), std::size_t(grid.colCount + grid.rowCount)) << what;
+            for (const Rect& line : found) {
+                EXPECT_GE(std::min(line.width, line.height), 1) << what << ": a line vanished";
+                cover(lines, line);
+            }
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                ASSERT_LE(cells[i], 1) << what;
+                ASSERT_EQ(cells[i] > 0, lines[i] == 0) << what << " at pixel " << i;
+                ASSERT_LE(lines[i], 2) << what;
+            }
+        }
+}
+
 namespace {
 
 constexpr std::uint32_t Black = 0xFF000000;

@@ -168,16 +168,10 @@ void TDrawGrid::paint(const Area& area)
     fill(clip_ & Area{client.x0, grid.y1, client.x1, client.y1}, WindowColour);
 
     // The lines fill what lies between the cells, after each column and each row.
-    for (int col = 0; col < ColCount(); ++col) {
-        const int x0 = cellArea(col, 0).x1;
-        const int x1 = col + 1 < ColCount() ? cellArea(col + 1, 0).x0 : grid.x1;
-        fill(clip_ & Area{x0, grid.y0, x1, grid.y1}, LineColour);
-    }
-    for (int row = 0; row < RowCount(); ++row) {
-        const int y0 = cellArea(0, row).y1;
-        const int y1 = row + 1 < RowCount() ? cellArea(0, row + 1).y0 : grid.y1;
-        fill(clip_ & Area{grid.x0, y0, grid.x1, y1}, LineColour);
-    }
+    const int frame = device_.at(FrameWidth);
+    for (const Rect& line : pictures::LineRects(geometry_, device_))
+        fill(clip_ & Area{frame + line.x, frame + line.y, frame + line.x + line.width, frame + line.y + line.height},
+             LineColour);
 
     for (int row = 0; row < RowCount(); ++row) {
         for (int col = 0; col < ColCount(); ++col) {

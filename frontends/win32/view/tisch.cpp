@@ -223,16 +223,8 @@ void TTisch::paint(HDC dc, const RECT& update)
     fill(dc, {gridWidth, 0, client.right, client.bottom}, window);
     fill(dc, {0, gridHeight, gridWidth, client.bottom}, window);
     // The lines fill what lies between the cells, after each column and each row.
-    for (int col = 0; col < grid_.colCount; ++col) {
-        const int x = cellBounds(col, 0).right;
-        const int next = col + 1 < grid_.colCount ? cellBounds(col + 1, 0).left : gridWidth;
-        fill(dc, {x, 0, next, gridHeight}, GridLineColour);
-    }
-    for (int row = 0; row < grid_.rowCount; ++row) {
-        const int y = cellBounds(0, row).bottom;
-        const int next = row + 1 < grid_.rowCount ? cellBounds(0, row + 1).top : gridHeight;
-        fill(dc, {0, y, gridWidth, next}, GridLineColour);
-    }
+    for (const pictures::Rect& line : pictures::LineRects(grid_, scale()))
+        fill(dc, {line.x, line.y, line.x + line.width, line.y + line.height}, GridLineColour);
     HDC pictures = CreateCompatibleDC(dc);
     for (int row = 0; row < grid_.rowCount; ++row)
         for (int col = 0; col < grid_.colCount; ++col) {
