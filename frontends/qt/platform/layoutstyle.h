@@ -16,12 +16,12 @@ inline QColor colourOf(program::Rgb colour)
 
 // The face, the character height in pixels, bold and underline of the layout's
 // font; the face goes through the substitutes of InstallFontSubstitutes.
-inline QFont fontOf(const program::FontSpec& spec)
+inline QFont fontOf(const program::FontSpec& face)
 {
-    QFont font(QString::fromUtf8(spec.family));
-    font.setPixelSize(spec.pixels);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    QFont font(QString::fromUtf8(face.family));
+    font.setPixelSize(face.pixels);
+    font.setBold(face.bold);
+    font.setUnderline(face.underline);
     return font;
 }
 
