@@ -7,40 +7,50 @@
 // sets) or a handler of MainWindowCore it calls. docs/architecture.md shows how a
 // new front-end puts them together, with frontends/headless as the worked example.
 //
-// Operation                      What it must do, and when the core calls it
-// -- Board (the grid Tisch) -------------------------------------------------------
-// repaintBoard()                 draw all 24 cells from Spielstand and Bilder now,
-//                                before returning; after every change a turn shows
-// setBoardEnabled(b)             take presses on the board or ignore them; at a
-//                                start, a win, a give-up
-// setBoardHandCursor()           the hand cursor over the board from now on; at a start
-// setDefaultColWidth(w)          a set change's cell width; marks the whole board for
-// setDefaultRowHeight(h)         painting (also for an unchanged value), in this order,
-// setHeight(h) / setWidth(w)     then the board's outer size, frame included
-// -- MainWindow ("Paarfix") ----------------------------------------------------
-// showInformation(text)          a modal information box; returns when it is closed
-// askYesNo(text)                 a modal question; true only for "&Ja"
-// setSpielbeginnEnabled(b)       grey out or enable "&Spielbeginn"; at setup, deal, start
-// writeStatusFields(v, f, t)     the three status fields; after a deal and every turn
-// checkSetEntry(satz)            check the set's radio entry; first step of a set change
-// setOuterWidth(w)               the window's outer width, frame included; set change
-// showRegelnBox() / showInfoBox()  a help window, modally; Hilfe > Tips / Info
-// closeWindow()                  a close request, as the title bar's close box makes;
-//                                it must come back through MainWindowCore::closeRequested
-// -- the reveal timer's system timer (rtl::SystemTimer) -----------------------------
-// start(ms) / stop()             start ticking every ms, false when there is no timer /
-//                                stop, a due tick dropped; only rtl::TTimer calls them.
-//                                The front-end builds the rtl::TTimer on it, hands it to
-//                                MainWindowCore and calls its tick() through the guard
-// -- ErrorBox ------------------------------------------------------------------------
-// showError(text)                the modal error box; from program::guarded, which
-//                                every handler of the front-end runs through
-// -- ProgramHost (program start and end) -----------------------------------------------
-// createPaarfix() ...            the four windows in their order (RunProgram), the
-// runMessageLoop()               main window's creation running MainWindowCore::Create;
-// destroy...()                   then the loop, then the windows in reverse order
-// -- the board's painting ---------------------------------------------------------------
-// (the core painter's drawing interface joins this list with its header)
+// Operation                     What it must do, and when the core calls it
+// -- Board, the grid Tisch (game/game_view.h, pictures/bildwahl.h) --------------------
+// repaintBoard()                draw all 24 cells from Spielstand and Bilder before it
+//                               returns; when a turn, a deal or the reveal's tick shows
+// setBoardEnabled(b)            take presses on the board, or ignore them; at a start,
+//                               a win, a give-up
+// setBoardHandCursor()          the hand cursor over the board from now on; at a start
+// setDefaultColWidth(w)         set change, in this order: the cell width, the cell
+// setDefaultRowHeight(h)        height (each marks the whole board for painting, also
+// setHeight(h), setWidth(w)     for an unchanged value), the outer size with the frame
+// -- MainWindow "Paarfix" (game/game_view.h, pictures/bildwahl.h, here) --------------
+// showInformation(text)         a modal information box; returns when it is closed
+// askYesNo(text)                a modal question; true only for "&Ja"
+// setSpielbeginnEnabled(b)      grey out or enable "&Spielbeginn"; board setup, deal, start
+// writeStatusFields(v, f, t)    the three status fields; after a deal and every turn
+// checkSetEntry(satz)           check the set's radio entry; a set change's first step
+// setOuterWidth(w)              the window's outer width, frame included; a set change
+// showRegelnBox()               the rules window, modally; Hilfe > Tips
+// showInfoBox()                 the info window, modally; Hilfe > Info
+// closeWindow()                 close as the title bar's close box does; Datei > Beenden.
+//                               The request comes back through closeRequested
+// -- rtl::SystemTimer, behind the reveal timer Uhr (rtl/timer.h) ---------------------
+// start(ms)                     tick every ms on the GUI thread, also under a modal box;
+//                               false when there is no timer. Called by rtl::TTimer only
+// stop()                        stop ticking, a due tick dropped; by rtl::TTimer only
+// -- program::ErrorBox (program/error_box.h) -------------------------------------------
+// showError(text)               the modal error box; from program::guarded, which every
+//                               handler of the front-end runs through
+// -- program::ProgramHost (program/program_start.h), from RunProgram in this order ----
+// createPaarfix()               build the main window; it runs MainWindowCore::Create
+// createInfoBox(), createAutor(), createRegelnBox()   build each help window, hidden
+// runMessageLoop()              show the main window, dispatch events until the program
+//                               ends; the exit status
+// destroyRegelnBox(), destroyAutor(), destroyInfoBox()   destroy each help window
+// destroyPaarfix()              destroy the main window; its FormDestroy frees the pictures
+// -- the board's painting -----------------------------------------------------------------
+// (the core painter's drawing interface and its operations join the list here)
+//
+// What the front-end calls, each through program::guarded: MainWindowCore::Create
+// once the board, the window and the timer exist; run(command, set) for a menu
+// entry; TischMouseDown(cell) for a press on the enabled board; tick() of the
+// reveal timer (an rtl::TTimer on the front-end's system timer, built disarmed with
+// game::RevealMilliseconds and handed to MainWindowCore, which arms and disarms it);
+// closeRequested() for every close request; sessionEnds(mayAsk); FormDestroy.
 #pragma once
 
 #include "game/game_view.h"
@@ -48,6 +58,7 @@
 #include "program/error_box.h"
 #include "program/program_start.h"
 #include "rtl/timer.h"
+// The board's drawing interface: the core painter's header joins the list here.
 
 namespace program {
 
