@@ -50,6 +50,11 @@ void TPaarfix::requestClose()
     guarded([this] { closeWindow(); });
 }
 
+void TPaarfix::idle()
+{
+    guarded([this] { board_.paintMarked(); });
+}
+
 void TPaarfix::showInformation(const std::string& text)
 {
     transcript_.add("info " + text);

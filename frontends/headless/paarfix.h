@@ -47,6 +47,8 @@ public:
     void press(int x, int y);
     void wait(int ms);
     void requestClose();
+    // The queue has run dry: the board is painted if it is marked.
+    void idle();
     // Whether the close query let the window close.
     bool Closed() const { return closed_; }
 

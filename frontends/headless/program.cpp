@@ -16,10 +16,12 @@ void dispatch(TPaarfix& window, const Event& event)
     case Event::Kind::Wait: window.wait(event.a); break;
     case Event::Kind::Close: window.requestClose(); break;
     }
+    window.idle();
 }
 
 int TProgram::runMessageLoop()
 {
+    paarfix_->idle();  // shown, the window paints its board
     while (!paarfix_->Closed()) {
         const auto event = player_.next(*paarfix_);
         if (!event)

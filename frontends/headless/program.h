@@ -13,7 +13,8 @@
 
 namespace headless {
 
-// Hands one event to the window's handler for it, as the message loop does.
+// Hands one event to the window's handler for it, then lets the window paint what
+// is marked, as the message loop does.
 void dispatch(TPaarfix& window, const Event& event);
 
 class TProgram final : public program::ProgramHost {
@@ -35,8 +36,8 @@ public:
     void createInfoBox() override {}
     void createAutor() override {}
     void createRegelnBox() override {}
-    // Dispatches the player's events until the window has closed or the player
-    // has none left; gives 0.
+    // Shows the main window, then dispatches the player's events until the window
+    // has closed or the player has none left; gives 0.
     int runMessageLoop() override;
     void destroyRegelnBox() override {}
     void destroyAutor() override {}

@@ -32,7 +32,14 @@ void TBoard::repaintBoard()
         picture += '\n';
     }
     picture_ = std::move(picture);
+    marked_ = false;
     ++repaints_;
+}
+
+void TBoard::paintMarked()
+{
+    if (marked_)
+        repaintBoard();
 }
 
 } // namespace headless

@@ -32,12 +32,27 @@ public:
     // Draws from the board and the slots as they are now; a picture number outside
     // 0..12 raises ERangeError, as painting does on every platform.
     void repaintBoard() override;
+    // Draws the board if a size setting has marked it since the last drawing, as a
+    // platform paints what is marked once its event queue has run dry.
+    void paintMarked();
     void setBoardEnabled(bool enabled) override { enabled_ = enabled; }
     void setBoardHandCursor() override { handCursor_ = true; }
-    void setDefaultColWidth(int width) override { grid_.colWidth = width; }
-    void setDefaultRowHeight(int height) override { grid_.rowHeight = height; }
-    void setHeight(int height) override { height_ = height; }
-    void setWidth(int width) override { width_ = width; }
+    void setDefaultColWidth(int width) override {
+        grid_.colWidth = width;
+        marked_ = true;
+    }
+    void setDefaultRowHeight(int height) override {
+        grid_.rowHeight = height;
+        marked_ = true;
+    }
+    void setHeight(int height) override {
+        height_ = height;
+        marked_ = true;
+    }
+    void setWidth(int width) override {
+        width_ = width;
+        marked_ = true;
+    }
 
 private:
     const game::TKarten* karten_ = nullptr;
@@ -47,6 +62,7 @@ private:
     int height_ = grid_.outerHeight();
     bool enabled_ = false;
     bool handCursor_ = false;
+    bool marked_ = true;  // a new board is painted when it first shows
     int repaints_ = 0;
     std::string picture_;
 };

@@ -65,11 +65,14 @@ TEST(HeadlessGame, AMissStaysInViewUntilTheTickAndAMatchIsCounted)
     EXPECT_TRUE(s.transcript.lines.empty());
 }
 
-TEST(HeadlessGame, ASetChangeSizesTheBoardAndPressesFollowItsNewCells)
+TEST(HeadlessGame, ASetChangeSizesTheBoardEndsARevealAndPressesFollowItsNewCells)
 {
-    ScriptedWindow s("menu NeuMischen\nmenu Spielbeginn\nmenu Computer\nclick 5 3\npress 505 321\n");
+    ScriptedWindow s("menu NeuMischen\nmenu Spielbeginn\nclick 0 0\nclick 2 0\nmenu Computer\nclick 5 3\n");
     headless::TPaarfix& w = s.open();
-    s.run(3);
+    s.run(4);
+    EXPECT_EQ(s.row(0), "01 ## 02 ## ## ##");
+    s.run();
+    EXPECT_EQ(s.row(0), "## ## ## ## ## ##") << "the marked board is painted once the command has ended";
     EXPECT_EQ(w.CheckedSet(), "Computer");
     EXPECT_EQ(w.Board().Grid().colWidth, 90);
     EXPECT_EQ(w.Board().Grid().rowHeight, 90);
