@@ -1,4 +1,4 @@
-// What the game core asks of the screen: the board view's operations, the main
+// What the game core asks of the screen: the board's operations, the main
 // window's, and the two kinds of modal box; the front-ends provide them, tests
 // provide recording fakes.
 #pragma once
@@ -18,22 +18,28 @@ struct Cell {
 // How long a turned pair stays in view: the reveal timer's interval.
 inline constexpr int RevealMilliseconds = 1000;
 
-// The board grid Tisch and its reveal timer Uhr.
-class BoardView {
+// The board grid Tisch as the screen shows it; the front-end provides it.
+class BoardScreen {
 public:
-    virtual ~BoardView() = default;
+    virtual ~BoardScreen() = default;
 
     // Redraws all 24 cells from the board, returning only when the drawing is done.
     virtual void repaintBoard() = 0;
+    // Lets the board take mouse presses, or makes it ignore them.
+    virtual void setBoardEnabled(bool enabled) = 0;
+    // Shows the hand cursor over the board from now on.
+    virtual void setBoardHandCursor() = 0;
+};
+
+// The board as the game reaches it: the screen and the reveal timer Uhr (the
+// program's core puts the two together; the timer's rules are rtl::TTimer's).
+class BoardView : public BoardScreen {
+public:
     // Starts the reveal timer if it is stopped; a running timer keeps
     // its due time. May throw EOutOfResources when no timer can be had.
     virtual void armTimer() = 0;
     // Stops the reveal timer; a stopped timer delivers no tick.
     virtual void disarmTimer() = 0;
-    // Lets the board take mouse presses, or makes it ignore them.
-    virtual void setBoardEnabled(bool enabled) = 0;
-    // Shows the hand cursor over the board from now on.
-    virtual void setBoardHandCursor() = 0;
 };
 
 // The two kinds of modal message box; while one is open the program's windows take

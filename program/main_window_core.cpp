@@ -5,15 +5,34 @@
 
 namespace program {
 
-MainWindowCore::MainWindowCore(Board& board, MainWindow& window, const bitmap::FileSystem& files,
+MainWindowCore::MainWindowCore(Board& board, MainWindow& window, rtl::TTimer& uhr, const bitmap::FileSystem& files,
                                rtl::RandomSource& random)
     : board_(board)
     , window_(window)
+    , uhr_(uhr)
+    , gameBoard_(board, uhr)
     , files_(files)
     , random_(random)
-    , spiel_(board, window, random)
+    , spiel_(gameBoard_, window, random)
     , closeQuery_(window)
 {
+    uhr_.OnTimer = [this] { UhrTimer(); };
+}
+
+MainWindowCore::~MainWindowCore()
+{
+    uhr_.OnTimer = nullptr;
+    try {
+        uhr_.setEnabled(false);
+    } catch (...) {
+        // Disarming asks nothing of the system that could fail; nothing to report.
+    }
+}
+
+void MainWindowCore::Create(ErrorBox& box) noexcept
+{
+    guarded([this] { uhr_.setEnabled(true); }, box);
+    guarded([this] { FormCreate(); }, box);
 }
 
 void MainWindowCore::FormCreate()
@@ -64,8 +83,8 @@ void MainWindowCore::BildsatzClick(const pictures::TBildSatz& satz)
 
 void MainWindowCore::UhrTimer()
 {
-    board_.repaintBoard();
-    board_.disarmTimer();
+    gameBoard_.repaintBoard();
+    gameBoard_.disarmTimer();
 }
 
 } // namespace program

@@ -44,7 +44,7 @@ protected:
     RecordingFrontEnd frontEnd;
     MemoryFiles files;
     testing_game::ScriptedRandom random;
-    program::MainWindowCore core{frontEnd, frontEnd, files, random};
+    program::MainWindowCore core{frontEnd, frontEnd, frontEnd.uhr, files, random};
 };
 
 TEST_F(SharpPicturesTest, ATwiceSizeFileOfExactlyTwiceTheSizeIsTheSlotsSharpPicture)
@@ -98,7 +98,7 @@ TEST_F(SharpPicturesTest, AMissingBrokenOrWrongSizedFileFallsBackWithoutAnError)
         else if (c.w > 0)
             mf.files[path] = solidBmp(c.w, c.h, Sharp);
         testing_game::ScriptedRandom rnd;
-        program::MainWindowCore k(fe, fe, mf, rnd);
+        program::MainWindowCore k(fe, fe, fe.uhr, mf, rnd);
         k.FormCreate();
         EXPECT_NO_THROW(EXPECT_EQ(k.SharpBild(0), nullptr) << c.what);
         EXPECT_TRUE(fe.take() == (std::vector<std::string>{"start off", "disarm"})) << c.what << ": no box, nothing else";

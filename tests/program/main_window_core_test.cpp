@@ -40,7 +40,7 @@ protected:
     RecordingFrontEnd frontEnd;
     MemoryFiles files;
     testing_game::ScriptedRandom random;
-    program::MainWindowCore core{frontEnd, frontEnd, files, random};
+    program::MainWindowCore core{frontEnd, frontEnd, frontEnd.uhr, files, random};
 };
 
 TEST_F(MainWindowCoreTest, CreationLoadsThePlayingCardsThenSetsTheBoardUp)
@@ -64,7 +64,7 @@ TEST_F(MainWindowCoreTest, AFailedStartUpLoadEndsCreationButStillSeedsOnce)
         writeAllSets(mf);
         mf.files.erase(pictures::Pfad(pictures::Spielkarten, failing));
         testing_game::ScriptedRandom rnd;
-        program::MainWindowCore c(fe, fe, mf, rnd);
+        program::MainWindowCore c(fe, fe, fe.uhr, mf, rnd);
         try {
             c.FormCreate();
             ADD_FAILURE() << "no error at slot " << failing;
@@ -99,6 +99,7 @@ TEST_F(MainWindowCoreTest, ASetChangeSizesBoardAndWindowInOrderThenLoadsEverySlo
     };
     core.FormCreate();
     for (const auto& c : cases) {
+        frontEnd.uhr.setEnabled(true);
         frontEnd.take();
         files.reads.clear();
         core.BildsatzClick(*c.satz);
@@ -146,6 +147,60 @@ TEST_F(MainWindowCoreTest, TheTickRepaintsThenDisarms)
 {
     core.UhrTimer();
     EXPECT_EQ(frontEnd.take(), (Ops{"repaint", "disarm"}));
+    frontEnd.uhr.setEnabled(true);
+    frontEnd.take();
+    frontEnd.uhr.tick();  // the system's tick reaches UhrTimer
+    EXPECT_EQ(frontEnd.take(), (Ops{"repaint", "disarm"}));
+    frontEnd.uhr.tick();  // a late tick of the disarmed timer is dropped
+    EXPECT_TRUE(frontEnd.take().empty());
+}
+
+class RecordingErrorBox : public program::ErrorBox {
+public:
+    std::vector<std::string> shown;
+    void showError(const std::string& text) override { shown.push_back(text); }
+};
+
+TEST(MainWindowCoreCreation, CreateArmsTheTimerThenRunsFormCreateEachErrorInTheBox)
+{
+    const struct {
+        const char* name;
+        bool noTimer;      // the system has no timer to give
+        int missingSlot;   // a start-up picture that cannot be loaded; -1 for none
+        Ops ops;
+        std::vector<std::string> shown;
+        bool armedAfter;
+    } cases[] = {
+        {"all goes well", false, -1, {"arm", "start off", "disarm"}, {}, false},
+        {"no timer left", true, -1, {"arm", "start off"}, {"Nicht genügend Timer verfügbar."}, false},
+        {"a picture missing", false, 2, {"arm"},
+         {"Datei " + rtl::cp1252ToUtf8(pictures::Pfad(pictures::Spielkarten, 2)) + " kann nicht geöffnet werden."},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingFrontEnd fe;
+        fe.uhr.setEnabled(false);
+        fe.take();
+        fe.system.failStart = c.noTimer;
+        MemoryFiles mf;
+        writeAllSets(mf);
+        if (c.missingSlot >= 0)
+            mf.files.erase(pictures::Pfad(pictures::Spielkarten, c.missingSlot));
+        testing_game::ScriptedRandom rnd;
+        RecordingErrorBox box;
+        {
+            program::MainWindowCore core(fe, fe, fe.uhr, mf, rnd);
+            core.Create(box);
+            EXPECT_EQ(fe.take(), c.ops);
+            EXPECT_EQ(box.shown, c.shown);
+            EXPECT_EQ(fe.uhr.Enabled(), c.armedAfter);
+            EXPECT_EQ(rnd.seedings, 1);
+        }
+        // The destroyed core leaves the timer disarmed and unhooked.
+        EXPECT_FALSE(fe.uhr.Enabled());
+        EXPECT_FALSE(fe.uhr.OnTimer);
+    }
 }
 
 TEST_F(MainWindowCoreTest, EachMenuCommandReachesItsHandler)
@@ -165,6 +220,7 @@ TEST_F(MainWindowCoreTest, EachMenuCommandReachesItsHandler)
         {program::Command::None, {}},
     };
     for (const auto& c : cases) {
+        frontEnd.uhr.setEnabled(true);
         frontEnd.take();
         core.run(c.command);
         EXPECT_EQ(frontEnd.take(), c.ops);

@@ -1,20 +1,57 @@
-// Test doubles for the program's core: a board and main window that record every
-// operation in one list.
+// Test doubles for the program's core: a board, a main window and a reveal timer
+// that record every operation in one list.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "game/game_view.h"
 #include "program/main_window_core.h"
+#include "rtl/errors.h"
+#include "rtl/timer.h"
 
 namespace testing_frontend {
 
-// The board grid and the main window of a front-end, recording what the core asks
-// of them, in order, into ops.
+// The system timer behind the reveal timer: records "arm" when it starts and
+// "disarm" when a running one stops; can play a system with no timer left.
+class RecordingSystemTimer : public rtl::SystemTimer {
+public:
+    explicit RecordingSystemTimer(std::vector<std::string>& ops) : ops_(ops) {}
+    bool failStart = false;
+
+    bool start(int) override
+    {
+        ops_.push_back("arm");
+        running_ = !failStart;
+        return running_;
+    }
+    void stop() override
+    {
+        if (running_)
+            ops_.push_back("disarm");
+        running_ = false;
+    }
+
+private:
+    std::vector<std::string>& ops_;
+    bool running_ = false;
+};
+
+// The board grid, the main window and the reveal timer of a front-end, recording
+// what the core asks of them, in order, into ops. The timer is created armed, as
+// the window's layout has it, and ops starts empty.
 class RecordingFrontEnd : public program::Board, public program::MainWindow {
 public:
     std::vector<std::string> ops;
     bool answerYes = false;
+    RecordingSystemTimer system{ops};
+    rtl::TTimer uhr{system, false, game::RevealMilliseconds};
+
+    RecordingFrontEnd()
+    {
+        uhr.setEnabled(true);
+        ops.clear();
+    }
 
     // The operations since the last call.
     std::vector<std::string> take()
@@ -25,8 +62,6 @@ public:
     }
 
     void repaintBoard() override { ops.push_back("repaint"); }
-    void armTimer() override { ops.push_back("arm"); }
-    void disarmTimer() override { ops.push_back("disarm"); }
     void setBoardEnabled(bool enabled) override { ops.push_back(enabled ? "board on" : "board off"); }
     void setBoardHandCursor() override { ops.push_back("hand"); }
     void setDefaultColWidth(int width) override { ops.push_back("col width " + std::to_string(width)); }

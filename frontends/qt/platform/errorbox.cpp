@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "centredmessagebox.h"
-#include "program/error_box.h"
 
 namespace platform {
 
@@ -40,10 +39,15 @@ void ShowErrorBox(const QString& text)
     box.exec();
 }
 
+program::ErrorBox& applicationErrorBox()
+{
+    static TErrorBox box;
+    return box;
+}
+
 void guarded(const std::function<void()>& handler) noexcept
 {
-    TErrorBox box;
-    program::guarded(handler, box);
+    program::guarded(handler, applicationErrorBox());
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "program/error_box.h"
+
 namespace platform {
 
 // The application's title by the core's rule, from the program file's name
@@ -21,5 +23,7 @@ void ShowErrorBox(const QString& text);
 // returns normally and the caller carries on. Without a QApplication the message
 // goes to stderr. Nothing escapes guarded, not even a failure to show the box.
 void guarded(const std::function<void()>& handler) noexcept;
+// The error box that guarded shows, for the core's own guarded steps.
+program::ErrorBox& applicationErrorBox();
 
 } // namespace platform

@@ -7,14 +7,10 @@ namespace platform {
 
 TTimer::TTimer(QObject* parent, bool enabled, int interval)
     : QObject(parent)
-    , timer_(*this, false, interval)
+    , rtl::TTimer(*this, false, interval)
 {
     system_.setTimerType(Qt::PreciseTimer);
-    connect(&system_, &QTimer::timeout, this, [this] { guarded([this] { timer_.tick(); }); });
-    timer_.OnTimer = [this] {
-        if (OnTimer)
-            OnTimer();
-    };
+    connect(&system_, &QTimer::timeout, this, [this] { guarded([this] { tick(); }); });
     setEnabled(enabled);
 }
 

@@ -45,7 +45,7 @@ TPaarfix::TPaarfix(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , client_(createClient())
     , board_(client_, std::move(uhr))
-    , core_(board_, *this, bitmap::hostFileSystem(), random_)
+    , core_(board_, *this, board_.Uhr(), bitmap::hostFileSystem(), random_)
 {
     setObjectName("Paarfix");
     setWindowTitle(qs(program::TextPaarfix));
@@ -55,7 +55,6 @@ TPaarfix::TPaarfix(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     // Components in creation order; the first four are also the tab order.
     board_.Show(core_.Spielstand().Karten, core_.Bilder(), [this](int n) { return core_.SharpBild(n); });
     board_.OnMouseDown = [this](int x, int y) { TischMouseDown(x, y); };
-    board_.OnTimer = [this] { core_.UhrTimer(); };
     createStatusFields();
     // Only now: a line edit lays out its empty text as it is made, in the font it
     // inherits then. Made under the window's font, each would load that font for
@@ -74,7 +73,7 @@ TPaarfix::TPaarfix(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
         SessionEndQuery(session);
     });
 
-    platform::guarded([this] { core_.FormCreate(); });
+    core_.Create(platform::applicationErrorBox());
 }
 
 TPaarfix::~TPaarfix()

@@ -43,8 +43,8 @@ public:
 // (program::MainWindowCore) owns the game and the pictures and runs every handler.
 // Building the window runs its creation sequence; an error there is shown in the
 // error box and the window is still built. The help windows are the program's and
-// are handed in. The reveal timer Uhr is the board view's own (armed at creation)
-// unless a timer is given, which the window then takes as it is.
+// are handed in. The reveal timer Uhr is the board view's own unless a timer is
+// given; the core arms it as the window's creation begins (an armed one stays so).
 class TPaarfix : public QMainWindow, private program::MainWindow {
     Q_OBJECT
 

@@ -10,7 +10,7 @@ namespace view {
 
 TBoardView::TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     : tisch_(new platform::TDrawGrid(parent))
-    , uhr_(uhr ? std::move(uhr) : std::make_unique<platform::TTimer>(nullptr, true, game::RevealMilliseconds))
+    , uhr_(uhr ? std::move(uhr) : std::make_unique<platform::TTimer>(nullptr, false, game::RevealMilliseconds))
 {
     const pictures::GridGeometry grid = pictures::StartSatz.grid();
     const pictures::Rect& place = program::mainwindow::Board;
@@ -27,10 +27,6 @@ TBoardView::TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     tisch_->OnMouseDown = [this](Qt::MouseButton, platform::TShiftState, int x, int y) {
         if (OnMouseDown)
             OnMouseDown(x, y);
-    };
-    uhr_->OnTimer = [this] {
-        if (OnTimer)
-            OnTimer();
     };
 }
 
@@ -51,8 +47,6 @@ void TBoardView::Show(const game::TKarten& karten, const pictures::TBilder& bild
 }
 
 void TBoardView::repaintBoard() { tisch_->Repaint(); }
-void TBoardView::armTimer() { uhr_->setEnabled(true); }
-void TBoardView::disarmTimer() { uhr_->setEnabled(false); }
 void TBoardView::setBoardEnabled(bool enabled) { tisch_->setEnabled(enabled); }
 void TBoardView::setBoardHandCursor() { tisch_->setCursor(Qt::PointingHandCursor); }
 void TBoardView::setDefaultColWidth(int width) { tisch_->setDefaultColWidth(width); }

@@ -17,8 +17,9 @@
 namespace view {
 
 // Creates Tisch as a child of the parent window with the layout's place and the
-// start set's cells, disabled, with the arrow cursor, and Uhr armed, or takes the
-// timer given as Uhr as it is. The
+// start set's cells, disabled, with the arrow cursor, and Uhr disarmed (the
+// main window's core arms it at creation), or takes the timer given as Uhr as it
+// is. The
 // view keeps no copy of the game: every painted cell reads the board and the slots
 // handed to Show as they are at that moment, so both must outlive the view; until
 // then every cell is drawn empty. On a screen of more than one device pixel a
@@ -43,16 +44,11 @@ public:
 
     // A press on Tisch (any button), at x, y in its client coordinates.
     std::function<void(int x, int y)> OnMouseDown;
-    // Uhr's tick.
-    std::function<void()> OnTimer;
 
-    // The board's operations: a repaint draws every cell before returning; an
-    // armed Uhr keeps its due time (arming may throw rtl::EOutOfResources); a
+    // The board's operations: a repaint draws every cell before returning; a
     // disabled board takes no presses and no focus but is painted as usual; the
     // hand cursor stays once set.
     void repaintBoard() override;
-    void armTimer() override;
-    void disarmTimer() override;
     void setBoardEnabled(bool enabled) override;
     void setBoardHandCursor() override;
     // What a set change sets: each cell size marks the whole board for painting.

@@ -7,23 +7,20 @@ namespace web {
 
 TPaarfix::TPaarfix(ErrorBox& errorBox)
     : errorBox_(errorBox)
-    , core_(board_, *this, files_, random_)
+    , core_(board_, *this, board_.Uhr(), files_, random_)
 {
     paarfix_create_window("Paarfix");
     board_.setSource(&core_.Spielstand().Karten, &core_.Bilder(), [this](int n) { return core_.SharpBild(n); });
     board_.Tisch().OnMouseDown = [this](int, bool, int x, int y) {
         core_.TischMouseDown(board_.Tisch().MouseToCell(x, y));
     };
-    board_.Uhr().OnTimer = [this] { core_.UhrTimer(); };
-    guarded([this] { core_.FormCreate(); });
+    core_.Create(errorBox_);
 }
 
 TPaarfix::~TPaarfix()
 {
     board_.setSource(nullptr, nullptr, nullptr);
     core_.FormDestroy();
-    board_.Uhr().OnTimer = nullptr;
-    board_.disarmTimer();
 }
 
 void TPaarfix::dispatch(const Event& event, bool)

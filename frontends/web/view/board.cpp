@@ -15,7 +15,7 @@ constexpr pictures::GridGeometry StartGrid{};
 TBoard::TBoard()
     : tisch_(program::mainwindow::Board.width, program::mainwindow::Board.height, StartGrid.colWidth,
              StartGrid.rowHeight)
-    , uhr_(system_, true, game::RevealMilliseconds)
+    , uhr_(system_, false, game::RevealMilliseconds)
 {
     tisch_.OnDrawCell = [this](int col, int row) { TischDrawCell(col, row); };
     tisch_.OnShow = [](const std::vector<std::uint8_t>& rgba, int width, int height, const Rect& changed,

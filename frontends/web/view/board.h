@@ -19,8 +19,8 @@ public:
     using SharpSource = std::function<const bitmap::TBitmap*(int n)>;
 
     // The grid at the main window's layout: the playing cards' cells, disabled, at the
-    // page's present scale. The reveal timer is armed as soon as it exists, as the
-    // window's layout has it; the board setup disarms it.
+    // page's present scale. The reveal timer is created disarmed; the main window's
+    // core arms it at creation and the board setup disarms it.
     TBoard();
 
     // What the cells are drawn from; until then every cell shows the window colour.
@@ -33,8 +33,6 @@ public:
     const SystemTimer& UhrSystem() const { return system_; }
 
     void repaintBoard() override { tisch_.Repaint(); }
-    void armTimer() override { uhr_.setEnabled(true); }
-    void disarmTimer() override { uhr_.setEnabled(false); }
     void setBoardEnabled(bool enabled) override;
     void setBoardHandCursor() override;
     void setDefaultColWidth(int width) override { tisch_.setDefaultColWidth(width); }

@@ -36,19 +36,16 @@ TPaarfix::TPaarfix(const bitmap::FileSystem& files)
     tisch_ = std::make_unique<view::TTisch>(handle(), Board, dpi_);
     status_ = std::make_unique<StatusFields>(handle(), scale());
 
-    core_ = std::make_unique<program::MainWindowCore>(*tisch_, *this, files, random_);
+    core_ = std::make_unique<program::MainWindowCore>(*tisch_, *this, tisch_->Uhr(), files, random_);
     tisch_->setSource(core_->Spielstand().Karten, core_->Bilder(), [this](int n) { return core_->SharpBild(n); });
     tisch_->OnMouseDown = [this](game::Cell cell) { guarded([&] { core_->TischMouseDown(cell); }); };
-    tisch_->OnTimer = [this] { guarded([&] { core_->UhrTimer(); }); };
-
-    // The reveal timer runs from the start; the board setup stops it.
-    guarded([this] { tisch_->armTimer(); });
-    guarded([this] { core_->FormCreate(); });
+    core_->Create(platform::applicationErrorBox());
 }
 
 TPaarfix::~TPaarfix()
 {
     guarded([this] { core_->FormDestroy(); });
+    core_.reset();  // before the board, whose timer it holds
     tisch_.reset();
     destroy();
 }

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "platform/dpi.h"
+#include "platform/error_box.h"
 
 namespace view {
 
@@ -89,10 +90,6 @@ TTisch::TTisch(HWND parent, const pictures::Rect& bounds, int dpi)
     place();
     systemTimer_ = platform::WindowTimer(handle(), UhrId);
     uhr_ = std::make_unique<rtl::TTimer>(systemTimer_, false, game::RevealMilliseconds);
-    uhr_->OnTimer = [this] {
-        if (OnTimer)
-            OnTimer();
-    };
 }
 
 TTisch::~TTisch()
@@ -334,7 +331,7 @@ LRESULT TTisch::message(UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_TIMER:
         if (wParam == UhrId)
-            uhr_->tick();
+            program::guarded([this] { uhr_->tick(); }, platform::applicationErrorBox());
         return 0;
     default: break;
     }

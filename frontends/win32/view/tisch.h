@@ -1,6 +1,6 @@
 // The board grid Tisch: a window class of its own that draws the cards from the
 // board and the picture slots, turns presses into cells, moves its current cell and
-// selection by the core's rules, and owns the reveal timer Uhr. It is laid out and
+// selection by the core's rules, and holds the reveal timer Uhr. It is laid out and
 // painted in device pixels at its window's scale (DPI / 96): each layout position and
 // length rounded on its own (pictures::DeviceScale), so that every cell has the same
 // device size and the lines fill what lies between the cells in whole pixels; at
@@ -33,7 +33,8 @@ public:
 
     // A child of parent with its outer bounds in layout pixels (the sunken frame of
     // pictures::GridFrameWidth included), at dpi: disabled, the arrow cursor, current
-    // cell (0, 0), the reveal timer created disarmed. The frame is the system's
+    // cell (0, 0), the reveal timer created disarmed on a window timer of its own,
+    // whose ticks it delivers through the error box guard. The frame is the system's
     // client edge, drawn at dpi; the client area is the layout's inside the frame at
     // the scale.
     TTisch(HWND parent, const pictures::Rect& bounds, int dpi);
@@ -47,13 +48,11 @@ public:
     // A press of any button, the second press of a double click included, on the
     // enabled board, with the cell under the point ((-1, -1) on none).
     std::function<void(game::Cell)> OnMouseDown;
-    // The reveal timer's tick, while it is armed.
-    std::function<void()> OnTimer;
+    // The reveal timer, for the main window's core; its arming is the core's.
+    rtl::TTimer& Uhr() { return *uhr_; }
 
     // The board's view operations.
     void repaintBoard() override;
-    void armTimer() override { uhr_->setEnabled(true); }
-    void disarmTimer() override { uhr_->setEnabled(false); }
     void setBoardEnabled(bool enabled) override;
     void setBoardHandCursor() override;
     void setDefaultColWidth(int width) override;

@@ -24,7 +24,6 @@ protected:
         host.resize(600, 460);
         board = std::make_unique<TBoardView>(&host);
         board->Show(karten, bilder);
-        board->disarmTimer();
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     }

@@ -29,11 +29,10 @@ protected:
         board = std::make_unique<TBoardView>(&host);
         board->Show(karten, bilder);
         // The tick as the core handles it: repaint, then disarm.
-        board->OnTimer = [this] {
+        board->Uhr().OnTimer = [this] {
             board->repaintBoard();
-            board->disarmTimer();
+            board->Uhr().setEnabled(false);
         };
-        board->disarmTimer();
         host.show();
         host.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
@@ -71,7 +70,7 @@ TEST_F(BoardViewTest, TischAndUhrStartWithTheLayoutsSettings)
     EXPECT_EQ(t.GridLineWidth(), 2);
     EXPECT_FALSE(t.isEnabled());
     EXPECT_EQ(t.cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(fresh.Uhr().Enabled());
+    EXPECT_FALSE(fresh.Uhr().Enabled()) << "the main window's core arms it at creation";
     EXPECT_EQ(fresh.Uhr().Interval(), 1000);
 }
 
@@ -202,9 +201,9 @@ TEST_F(BoardViewTest, TheTickRepaintsWhileArmedThenDisarmsAfterOneSecond)
     board->repaintBoard();
     karten(4, 3).Verdeckt = true;
     armedWhilePainting.clear();
-    board->armTimer();
+    board->Uhr().setEnabled(true);
     QTest::qWait(500);
-    board->armTimer();  // the due time stays
+    board->Uhr().setEnabled(true);  // the due time stays
     EXPECT_EQ(onScreen(4 * 73 + 5, 3 * 98 + 5), testsupport::colour(0, karten(4, 3).Bild));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !board->Uhr().Enabled(); }));
     EXPECT_EQ(onScreen(4 * 73 + 5, 3 * 98 + 5), testsupport::colour(0, 0));
