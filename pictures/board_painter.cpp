@@ -139,6 +139,7 @@ void PaintBoard(const BoardScene& scene, BoardCanvas& canvas, std::span<const Re
                 scene.selection ? scene.selection->marking(col, row, scene.focused) : CellMarking{};
             if (covers[i] == Cover::Open)
                 canvas.fill(cell, marking.highlit ? BoardColour::Highlight : BoardColour::Window);
+            // TischDrawCell: the slot's picture from the cell's corner at its own size.
             const CellPicture picture = scene.pictures ? scene.pictures->at(col, row, scale) : CellPicture{};
             if (picture.own) {
                 const Rect at{cell.x, cell.y, scale.at(picture.own->Width()), scale.at(picture.own->Height())};

@@ -1,4 +1,5 @@
-// The board grid's painting, mouse and keyboard handling, and its timer.
+// The board grid's canvas for the core's board painter, its mouse and keyboard
+// handling, and its timer.
 #include "tisch.h"
 
 #include <windowsx.h>
@@ -103,9 +104,7 @@ TTisch::~TTisch()
 
 void TTisch::setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp)
 {
-    karten_ = &karten;
-    bilder_ = &bilder;
-    sharp_ = std::move(sharp);
+    pictures_.setSource(karten, bilder, std::move(sharp));
 }
 
 void TTisch::setDpi(int dpi)
@@ -188,20 +187,60 @@ void TTisch::changeMarking(const std::function<void()>& change)
     }
 }
 
-const TTisch::SlotImage* TTisch::slotImage(int slot)
+// The board painter's operations on a device context in client coordinates, which
+// GDI clips to what is being painted.
+class TTisch::Canvas final : public pictures::BoardCanvas {
+public:
+    Canvas(TTisch& tisch, HDC dc)
+        : tisch_(tisch)
+        , dc_(dc)
+        , pictures_(CreateCompatibleDC(dc))
+        , window_(GetSysColor(COLOR_WINDOW))
+        , highlight_(GetSysColor(COLOR_HIGHLIGHT))
+    {
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() override { DeleteDC(pictures_); }
+
+    void fill(const pictures::Rect& area, pictures::BoardColour colour) override
+    {
+        view::fill(dc_, rectOf(area),
+                   colour == pictures::BoardColour::Line        ? GridLineColour
+                   : colour == pictures::BoardColour::Highlight ? highlight_
+                                                                : window_);
+    }
+    void drawPicture(const pictures::Rect& at, const pictures::CellPicture& picture) override
+    {
+        const SlotImage* image = tisch_.slotImage(picture, at.width, at.height);
+        if (!image)
+            return;
+        HGDIOBJ old = SelectObject(pictures_, image->dib.get());
+        BitBlt(dc_, at.x, at.y, at.width, at.height, pictures_, 0, 0, SRCCOPY);
+        SelectObject(pictures_, old);
+    }
+    void drawFocusRect(const pictures::Rect& cell) override
+    {
+        const RECT rect = rectOf(cell);
+        DrawFocusRect(dc_, &rect);
+    }
+
+private:
+    static RECT rectOf(const pictures::Rect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+    TTisch& tisch_;
+    HDC dc_;
+    HDC pictures_;
+    COLORREF window_;
+    COLORREF highlight_;
+};
+
+const TTisch::SlotImage* TTisch::slotImage(const pictures::CellPicture& picture, int width, int height)
 {
-    const bitmap::TBitmap* own = bilder_ ? (*bilder_)[slot].get() : nullptr;
-    if (!own || own->Empty())
-        return nullptr;
-    // At scale 1 the picture at its own size; at any other it covers its own size in
-    // layout pixels, from the twice-size picture above 1 where there is one.
-    const int width = scale().at(own->Width());
-    const int height = scale().at(own->Height());
-    const bitmap::TBitmap* sharp = scale().scale > 1 && sharp_ ? sharp_(slot) : nullptr;
-    const bitmap::TBitmap& from = sharp ? *sharp : *own;
+    const bitmap::TBitmap& from = *picture.pixels;
     // A version is never given twice, so an unchanged one means the same pixels,
     // whichever object of the slot shows them now.
-    SlotImage& image = images_[static_cast<std::size_t>(slot)];
+    SlotImage& image = images_[static_cast<std::size_t>(picture.slot)];
     if (image.version != from.Version() || image.width != width || image.height != height || !image.dib) {
         platform::Bitmap dib = platform::createPictureDib(pictures::viewOf(from), width, height);
         if (!dib)
@@ -213,46 +252,12 @@ const TTisch::SlotImage* TTisch::slotImage(int slot)
 
 void TTisch::paint(HDC dc, const RECT& update)
 {
-    const COLORREF window = GetSysColor(COLOR_WINDOW);
-    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-    const int gridWidth = scale().at(grid_.clientWidth());
-    const int gridHeight = scale().at(grid_.clientHeight());
-    // What lies beyond the last column or row has the window colour.
     RECT client;
     GetClientRect(handle(), &client);
-    fill(dc, {gridWidth, 0, client.right, client.bottom}, window);
-    fill(dc, {0, gridHeight, gridWidth, client.bottom}, window);
-    // The lines fill what lies between the cells, after each column and each row.
-    for (const pictures::Rect& line : pictures::LineRects(grid_, scale()))
-        fill(dc, {line.x, line.y, line.x + line.width, line.y + line.height}, GridLineColour);
-    HDC pictures = CreateCompatibleDC(dc);
-    for (int row = 0; row < grid_.rowCount; ++row)
-        for (int col = 0; col < grid_.colCount; ++col) {
-            const RECT cell = cellBounds(col, row);
-            RECT overlap;
-            if (!IntersectRect(&overlap, &cell, &update))
-                continue;
-            const pictures::CellMarking mark = selection_.marking(col, row, focused_);
-            fill(dc, cell, mark.highlit ? highlight : window);
-            TischDrawCell(dc, pictures, col, row);
-            if (mark.focusRect)
-                DrawFocusRect(dc, &cell);
-        }
-    DeleteDC(pictures);
-}
-
-void TTisch::TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow)
-{
-    if (!karten_)
-        return;
-    const SlotImage* image = slotImage(pictures::SlotOf((*karten_)(ACol, ARow)));
-    if (!image)
-        return;
-    // From the cell's top left corner, not clipped to the cell.
-    const RECT cell = cellBounds(ACol, ARow);
-    HGDIOBJ old = SelectObject(pictures, image->dib.get());
-    BitBlt(dc, cell.left, cell.top, image->width, image->height, pictures, 0, 0, SRCCOPY);
-    SelectObject(pictures, old);
+    const pictures::BoardScene scene{grid_, scale(), client.right, client.bottom, &selection_, focused_, &pictures_};
+    Canvas canvas(*this, dc);
+    pictures::PaintBoard(scene, canvas,
+                         pictures::Rect{update.left, update.top, update.right - update.left, update.bottom - update.top});
 }
 
 void TTisch::press(UINT msg, WPARAM wParam, LPARAM lParam)
