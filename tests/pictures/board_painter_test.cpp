@@ -304,3 +304,30 @@ TEST(BoardPainter, RoundedUpdateRegionsStayInsideTheRepaintedAreaAndHoldTheMarke
         }
     }
 }
+
+// The raster's focus rectangle: every second dot along the cell's edges inverted,
+// from its top-left corner, each dot focusDot device pixels square; the inside of
+// the cell and whatever lies outside the clip keep their pixels.
+TEST(BoardRaster, TheFocusRectangleInvertsEverySecondDotOfItsSize)
+{
+    const struct {
+        int dot;
+        std::vector<std::pair<int, int>> inverted, kept;  // client coordinates
+    } cases[] = {
+        {1, {{0, 0}, {2, 0}, {0, 2}, {7, 7}, {1, 7}}, {{1, 0}, {0, 1}, {3, 3}, {8, 0}, {8, 2}}},
+        {2, {{0, 0}, {1, 1}, {4, 0}, {5, 1}, {0, 4}, {7, 6}}, {{2, 0}, {3, 1}, {0, 2}, {1, 3}, {3, 3}, {8, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dot);
+        BoardRaster raster({0xFFFFFFFF, 0xFF0A246A, 0xFFC0C0C0});
+        raster.reset(12, 10, 1, 1, c.dot);
+        raster.fillBuffer({0, 0, 12, 10}, 0xFF204060);
+        raster.setClip({0, 0, 8, 8});
+        raster.drawFocusRect({0, 0, 9, 8});  // its right column lies outside the clip
+        const auto red = [&](int x, int y) { return raster.rgba()[(std::size_t(y + 1) * 12 + x + 1) * 4]; };
+        for (const auto& [x, y] : c.inverted)
+            EXPECT_EQ(red(x, y), 0xFF - 0x20) << x << ", " << y;
+        for (const auto& [x, y] : c.kept)
+            EXPECT_EQ(red(x, y), 0x20) << x << ", " << y;
+    }
+}

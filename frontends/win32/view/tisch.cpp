@@ -73,14 +73,6 @@ pictures::GridButton buttonOf(UINT msg)
     }
 }
 
-void fill(HDC dc, const RECT& rect, COLORREF colour)
-{
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
-        return;
-    SetBkColor(dc, colour);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-}
-
 } // namespace
 
 TTisch::TTisch(HWND parent, const pictures::Rect& bounds, int dpi)
@@ -191,64 +183,48 @@ void TTisch::changeMarking(const std::function<void()>& change)
 // GDI clips to what is being painted.
 class TTisch::Canvas final : public pictures::BoardCanvas {
 public:
-    Canvas(TTisch& tisch, HDC dc)
-        : tisch_(tisch)
-        , dc_(dc)
-        , pictures_(CreateCompatibleDC(dc))
-        , window_(GetSysColor(COLOR_WINDOW))
-        , highlight_(GetSysColor(COLOR_HIGHLIGHT))
-    {
-    }
+    Canvas(TTisch& tisch, HDC dc) : images_(tisch.images_), dc_(dc), pictures_(CreateCompatibleDC(dc)) {}
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas() override { DeleteDC(pictures_); }
 
     void fill(const pictures::Rect& area, pictures::BoardColour colour) override
     {
-        view::fill(dc_, rectOf(area),
-                   colour == pictures::BoardColour::Line        ? GridLineColour
-                   : colour == pictures::BoardColour::Highlight ? highlight_
-                                                                : window_);
+        if (area.width <= 0 || area.height <= 0)
+            return;
+        const RECT rect{area.x, area.y, area.x + area.width, area.y + area.height};
+        SetBkColor(dc_, colours_[static_cast<int>(colour)]);
+        ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
     }
     void drawPicture(const pictures::Rect& at, const pictures::CellPicture& picture) override
     {
-        const SlotImage* image = tisch_.slotImage(picture, at.width, at.height);
-        if (!image)
-            return;
-        HGDIOBJ old = SelectObject(pictures_, image->dib.get());
+        // A version is never given twice, so an unchanged one means the same pixels,
+        // whichever object of the slot shows them now.
+        const bitmap::TBitmap& from = *picture.pixels;
+        SlotImage& image = images_[static_cast<std::size_t>(picture.slot)];
+        if (image.version != from.Version() || image.width != at.width || image.height != at.height || !image.dib) {
+            platform::Bitmap dib = platform::createPictureDib(pictures::viewOf(from), at.width, at.height);
+            if (!dib)
+                return;
+            image = {from.Version(), std::move(dib), at.width, at.height};
+        }
+        HGDIOBJ old = SelectObject(pictures_, image.dib.get());
         BitBlt(dc_, at.x, at.y, at.width, at.height, pictures_, 0, 0, SRCCOPY);
         SelectObject(pictures_, old);
     }
     void drawFocusRect(const pictures::Rect& cell) override
     {
-        const RECT rect = rectOf(cell);
+        const RECT rect{cell.x, cell.y, cell.x + cell.width, cell.y + cell.height};
         DrawFocusRect(dc_, &rect);
     }
 
 private:
-    static RECT rectOf(const pictures::Rect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
-
-    TTisch& tisch_;
+    std::array<SlotImage, pictures::Bildzahl>& images_;
     HDC dc_;
     HDC pictures_;
-    COLORREF window_;
-    COLORREF highlight_;
+    // By pictures::BoardColour: the window, the highlight, the lines.
+    const COLORREF colours_[3] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_HIGHLIGHT), GridLineColour};
 };
-
-const TTisch::SlotImage* TTisch::slotImage(const pictures::CellPicture& picture, int width, int height)
-{
-    const bitmap::TBitmap& from = *picture.pixels;
-    // A version is never given twice, so an unchanged one means the same pixels,
-    // whichever object of the slot shows them now.
-    SlotImage& image = images_[static_cast<std::size_t>(picture.slot)];
-    if (image.version != from.Version() || image.width != width || image.height != height || !image.dib) {
-        platform::Bitmap dib = platform::createPictureDib(pictures::viewOf(from), width, height);
-        if (!dib)
-            return nullptr;
-        image = {from.Version(), std::move(dib), width, height};
-    }
-    return &image;
-}
 
 void TTisch::paint(HDC dc, const RECT& update)
 {

@@ -76,9 +76,6 @@ private:
     void place();
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void paint(HDC dc, const RECT& update);
-    // The cell's picture as a DIB section of width × height; nullptr when the system
-    // refuses one.
-    const SlotImage* slotImage(const pictures::CellPicture& picture, int width, int height);
     // A cell's device pixels in client coordinates, without its lines.
     RECT cellBounds(int col, int row) const;
     // Runs change on the selection or the focus, then repaints the cells whose
