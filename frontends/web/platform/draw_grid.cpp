@@ -1,8 +1,8 @@
-// Painting of the draw grid in device pixels, and its presses and keys.
+// The draw grid's frame, its painting through the core's board painter, and its
+// presses and keys.
 #include "platform/draw_grid.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "program/layout.h"
 
@@ -16,22 +16,12 @@ constexpr std::uint32_t rgb(program::Rgb c)
 }
 
 // The desktop colours the grid is drawn in: the window colour, the highlight of a
-// selected cell, and the sunken edge's four shades, outer and inner.
-constexpr std::uint32_t WindowColour = 0xFFFFFFFF;
-constexpr std::uint32_t HighlightColour = 0xFF0A246A;
-constexpr std::uint32_t LineColour = rgb(program::clSilver);
+// selected cell, the lines, and the sunken edge's four shades, outer and inner.
+constexpr pictures::BoardRaster::Colours BoardColours{0xFFFFFFFF, 0xFF0A246A, rgb(program::clSilver)};
 constexpr std::uint32_t EdgeShadow = 0xFF808080;
 constexpr std::uint32_t EdgeDarkShadow = 0xFF404040;
 constexpr std::uint32_t EdgeLight = 0xFFD4D0C8;
 constexpr std::uint32_t EdgeHighlight = 0xFFFFFFFF;
-
-// 0xFFRRGGBB as the buffer's four bytes R, G, B, A, in one store.
-void put(std::uint8_t* at, std::uint32_t colour)
-{
-    const std::uint8_t bytes[4] = {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour),
-                                   0xFF};
-    std::memcpy(at, bytes, 4);
-}
 
 pictures::GridButton buttonOf(int button)
 {
@@ -39,15 +29,18 @@ pictures::GridButton buttonOf(int button)
                        : button == 1 ? pictures::GridButton::Middle : pictures::GridButton::Right;
 }
 
-} // namespace
-
-TDrawGrid::Area TDrawGrid::Area::operator&(const Area& o) const
+Rect intersection(const Rect& a, const Rect& b)
 {
-    Area a{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    return a.empty() ? Area{} : a;
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }
 
-TDrawGrid::TDrawGrid(int width, int height, int colWidth, int rowHeight)
+} // namespace
+
+TDrawGrid::TDrawGrid(int width, int height, int colWidth, int rowHeight) : raster_(BoardColours)
 {
     geometry_.colWidth = colWidth;
     geometry_.rowHeight = rowHeight;
@@ -80,10 +73,10 @@ void TDrawGrid::resize(int width, int height)
 {
     width_ = std::max(width, 2 * FrameWidth);
     height_ = std::max(height, 2 * FrameWidth);
-    const int frame = device_.at(FrameWidth);
-    deviceWidth_ = 2 * frame + device_.at(width_ - 2 * FrameWidth);
-    deviceHeight_ = 2 * frame + device_.at(height_ - 2 * FrameWidth);
-    rgba_.assign(static_cast<std::size_t>(deviceWidth_) * static_cast<std::size_t>(deviceHeight_) * 4, 0);
+    frame_ = device_.at(FrameWidth);
+    clientWidth_ = device_.at(width_ - 2 * FrameWidth);
+    clientHeight_ = device_.at(height_ - 2 * FrameWidth);
+    raster_.reset(2 * frame_ + clientWidth_, 2 * frame_ + clientHeight_, frame_, frame_, device_.at(1));
     resized_ = true;
     drawFrame();
     markAll();
@@ -96,50 +89,33 @@ void TDrawGrid::takeScale()
     if (!(scale > 0) || scale == device_.scale)
         return;
     device_.scale = scale;
-    resampled_.clear();
+    raster_.forgetPictures();
     resize(width_, height_);
 }
 
-// ---- where things lie in device pixels
-
-TDrawGrid::Area TDrawGrid::clientArea() const
+pictures::BoardScene TDrawGrid::scene() const
 {
-    const int frame = device_.at(FrameWidth);
-    return {frame, frame, deviceWidth_ - frame, deviceHeight_ - frame};
-}
-
-TDrawGrid::Area TDrawGrid::layoutArea(int x, int y, int width, int height) const
-{
-    const int frame = device_.at(FrameWidth);
-    const int x0 = frame + device_.at(x);
-    const int y0 = frame + device_.at(y);
-    return {x0, y0, x0 + device_.at(width), y0 + device_.at(height)};
-}
-
-TDrawGrid::Area TDrawGrid::cellArea(int col, int row) const
-{
-    const Rect cell = CellRect(col, row);
-    return layoutArea(cell.x, cell.y, cell.width, cell.height);
+    return {geometry_, device_, clientWidth_, clientHeight_, &selection_, focused_, pictures_};
 }
 
 // ---- painting
 
 void TDrawGrid::markAll()
 {
-    marks_.assign(1, clientArea());
+    marks_.assign(1, {0, 0, clientWidth_, clientHeight_});
 }
 
 void TDrawGrid::markCells(const std::vector<game::Cell>& cells)
 {
     for (const game::Cell& cell : cells)
-        marks_.push_back(cellArea(cell.col, cell.row));
+        marks_.push_back(device_.rect(geometry_.cellRect(cell.col, cell.row)));
 }
 
 void TDrawGrid::Repaint()
 {
     takeScale();
     marks_.clear();
-    paint(clientArea());
+    paint({0, 0, clientWidth_, clientHeight_});
 }
 
 void TDrawGrid::paintMarked()
@@ -147,122 +123,33 @@ void TDrawGrid::paintMarked()
     takeScale();
     // Several cells marked by one move are painted one by one, so that a cell that
     // lies between them keeps what it shows.
-    std::vector<Area> marks;
+    std::vector<Rect> marks;
     marks.swap(marks_);
-    for (const Area& area : marks)
+    for (const Rect& area : marks)
         paint(area);
     if (resized_)
         show({});
 }
 
-void TDrawGrid::paint(const Area& area)
+void TDrawGrid::paint(const Rect& area)
 {
-    const Area client = clientArea();
-    clip_ = area & client;
-    if (clip_.empty())
+    const Rect clip = intersection(area, {0, 0, clientWidth_, clientHeight_});
+    if (clip.width <= 0)
         return;
-    const Area grid = client & layoutArea(0, 0, geometry_.clientWidth(), geometry_.clientHeight());
-
-    // What lies beyond the last column or row has the window colour.
-    fill(clip_ & Area{grid.x1, client.y0, client.x1, client.y1}, WindowColour);
-    fill(clip_ & Area{client.x0, grid.y1, client.x1, client.y1}, WindowColour);
-
-    // The lines fill what lies between the cells, after each column and each row.
-    const int frame = device_.at(FrameWidth);
-    for (const Rect& line : pictures::LineRects(geometry_, device_))
-        fill(clip_ & Area{frame + line.x, frame + line.y, frame + line.x + line.width, frame + line.y + line.height},
-             LineColour);
-
-    for (int row = 0; row < RowCount(); ++row) {
-        for (int col = 0; col < ColCount(); ++col) {
-            const Area cell = cellArea(col, row);
-            if ((cell & clip_).empty())
-                continue;
-            const pictures::CellMarking marking = selection_.marking(col, row, focused_);
-            fill(cell & clip_, marking.highlit ? HighlightColour : WindowColour);
-            if (OnDrawCell)
-                OnDrawCell(col, row);
-            if (marking.focusRect)
-                drawFocusRect(cell);
-        }
-    }
-    show(clip_);
-}
-
-void TDrawGrid::fill(const Area& area, std::uint32_t colour)
-{
-    if (area.empty())
-        return;
-    for (int y = area.y0; y < area.y1; ++y) {
-        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * deviceWidth_ + area.x0) * 4];
-        for (int x = area.x0; x < area.x1; ++x, p += 4)
-            put(p, colour);
-    }
-}
-
-void TDrawGrid::drawPicture(int x, int y, int width, int height, const PixelView& picture)
-{
-    if (!picture.pixels)
-        return;
-    const Area at = layoutArea(x, y, width, height);
-    const Area area = at & clip_;
-    if (area.empty())
-        return;
-    const int w = at.x1 - at.x0;
-    const int h = at.y1 - at.y0;
-    // A picture of the area's own device size is copied as it is; any other is
-    // resampled, once for each of its versions and sizes.
-    const std::uint32_t* pixels = picture.pixels;
-    if (picture.width != w || picture.height != h)
-        pixels = resampled_.get(picture, w, h).data();
-    for (int row = area.y0; row < area.y1; ++row) {
-        const std::uint32_t* from = pixels + static_cast<std::size_t>(row - at.y0) * w + (area.x0 - at.x0);
-        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(row) * deviceWidth_ + area.x0) * 4];
-        // Drawn opaque: whatever the top byte holds is no transparency.
-        for (int col = area.x0; col < area.x1; ++col, p += 4)
-            put(p, *from++);
-    }
-}
-
-// Inverts every second dot along the edges of the cell, from its top-left corner; a
-// dot is a square of whole device pixels, one layout pixel wide as near as they come.
-void TDrawGrid::drawFocusRect(const Area& cell)
-{
-    const int t = std::max(1, device_.at(1));
-    const int w = cell.x1 - cell.x0;
-    const int h = cell.y1 - cell.y0;
-    const auto dot = [&](int x, int y, int across, int down) {
-        if ((across + down) % 2 != 0 || x < clip_.x0 || y < clip_.y0 || x >= clip_.x1 || y >= clip_.y1)
-            return;
-        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * deviceWidth_ + x) * 4];
-        p[0] = 0xFF - p[0];
-        p[1] = 0xFF - p[1];
-        p[2] = 0xFF - p[2];
-    };
-    for (int y = cell.y0; y < std::min(cell.y0 + t, cell.y1); ++y)
-        for (int x = cell.x0; x < cell.x1; ++x)
-            dot(x, y, (x - cell.x0) / t, 0);
-    for (int y = std::max(cell.y1 - t, cell.y0 + t); y < cell.y1; ++y)
-        for (int x = cell.x0; x < cell.x1; ++x)
-            dot(x, y, (x - cell.x0) / t, (h - 1) / t);
-    for (int y = cell.y0 + t; y < cell.y1 - t; ++y) {
-        for (int x = cell.x0; x < std::min(cell.x0 + t, cell.x1); ++x)
-            dot(x, y, 0, (y - cell.y0) / t);
-        for (int x = std::max(cell.x1 - t, cell.x0 + t); x < cell.x1; ++x)
-            dot(x, y, (w - 1) / t, (y - cell.y0) / t);
-    }
+    raster_.setClip(clip);
+    pictures::PaintBoard(scene(), raster_, clip);
+    show({frame_ + clip.x, frame_ + clip.y, clip.width, clip.height});
 }
 
 // Two rings, each as near one layout pixel as whole device pixels come: the outer one
 // shadow above and left, highlight below and right; the inner one darker and lighter.
 void TDrawGrid::drawFrame()
 {
-    const auto rect = [&](int x, int y, int w, int h, std::uint32_t colour) { fill({x, y, x + w, y + h}, colour); };
-    const int frame = device_.at(FrameWidth);
-    const int o = std::clamp(device_.at(1), 1, frame);
-    const int i = frame - o;
-    const int w = deviceWidth_;
-    const int h = deviceHeight_;
+    const auto rect = [&](int x, int y, int w, int h, std::uint32_t colour) { raster_.fillBuffer({x, y, w, h}, colour); };
+    const int o = std::clamp(device_.at(1), 1, frame_);
+    const int i = frame_ - o;
+    const int w = raster_.width();
+    const int h = raster_.height();
     rect(0, 0, o, h - o, EdgeShadow);
     rect(0, 0, w - o, o, EdgeShadow);
     rect(0, h - o, w, o, EdgeHighlight);
@@ -273,16 +160,15 @@ void TDrawGrid::drawFrame()
     rect(w - o - i, o, i, h - 2 * o, EdgeLight);
 }
 
-void TDrawGrid::show(const Area& area)
+void TDrawGrid::show(const Rect& buffer)
 {
     if (!OnShow)
         return;
     // After a resize the page gets the whole buffer once, frame and all.
-    const Area changed = resized_ ? Area{0, 0, deviceWidth_, deviceHeight_} : area;
+    const Rect changed = resized_ ? Rect{0, 0, raster_.width(), raster_.height()} : buffer;
     resized_ = false;
-    if (!changed.empty())
-        OnShow(rgba_, deviceWidth_, deviceHeight_,
-               {changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0}, device_.scale);
+    if (changed.width > 0 && changed.height > 0)
+        OnShow(raster_.rgba(), raster_.width(), raster_.height(), changed, device_.scale);
 }
 
 // ---- current cell and selection

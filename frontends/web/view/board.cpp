@@ -1,4 +1,5 @@
-// Drawing the cards and the board operations of the game core.
+// The board's pictures, the page's hooks of the draw grid, and the board operations
+// of the game core.
 #include "view/board.h"
 
 #include "platform/bridge.h"
@@ -17,7 +18,7 @@ TBoard::TBoard()
              StartGrid.rowHeight)
     , uhr_(system_, false, game::RevealMilliseconds)
 {
-    tisch_.OnDrawCell = [this](int col, int row) { TischDrawCell(col, row); };
+    tisch_.setPictures(&pictures_);
     tisch_.OnShow = [](const std::vector<std::uint8_t>& rgba, int width, int height, const Rect& changed,
                        double scale) {
         paarfix_put_board(rgba.data(), width, height, changed.x, changed.y, changed.width, changed.height, scale);
@@ -27,9 +28,10 @@ TBoard::TBoard()
 
 void TBoard::setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp)
 {
-    karten_ = karten;
-    bilder_ = bilder;
-    sharp_ = std::move(sharp);
+    if (karten && bilder)
+        pictures_.setSource(*karten, *bilder, std::move(sharp));
+    else
+        pictures_ = {};
 }
 
 void TBoard::setBoardEnabled(bool enabled)
@@ -41,21 +43,6 @@ void TBoard::setBoardEnabled(bool enabled)
 void TBoard::setBoardHandCursor()
 {
     paarfix_set_board_hand_cursor();
-}
-
-void TBoard::TischDrawCell(int col, int row)
-{
-    if (!karten_ || !bilder_)
-        return;
-    // From the cell's top-left corner, at the picture's own size.
-    const Rect cell = tisch_.CellRect(col, row);
-    const int slot = pictures::SlotOf((*karten_)(col, row));
-    const auto& bild = (*bilder_)[slot];
-    if (!bild || bild->Empty())
-        return;
-    // The twice-size picture covers the same layout pixels as the slot's own.
-    const bitmap::TBitmap* sharp = tisch_.Scale() > 1 && sharp_ ? sharp_(slot) : nullptr;
-    tisch_.drawPicture(cell.x, cell.y, bild->Width(), bild->Height(), pictures::viewOf(sharp ? *sharp : *bild));
 }
 
 } // namespace web

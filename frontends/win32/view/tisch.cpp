@@ -1,4 +1,5 @@
-// The board grid's painting, mouse and keyboard handling, and its timer.
+// The board grid's canvas for the core's board painter, its mouse and keyboard
+// handling, and its timer.
 #include "tisch.h"
 
 #include <windowsx.h>
@@ -73,14 +74,6 @@ pictures::GridButton buttonOf(UINT msg)
     }
 }
 
-void fill(HDC dc, const RECT& rect, COLORREF colour)
-{
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
-        return;
-    SetBkColor(dc, colour);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-}
-
 } // namespace
 
 TTisch::TTisch(HWND parent, const pictures::Rect& bounds, int dpi)
@@ -100,9 +93,7 @@ TTisch::~TTisch()
 
 void TTisch::setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp)
 {
-    karten_ = &karten;
-    bilder_ = &bilder;
-    sharp_ = std::move(sharp);
+    pictures_.setSource(karten, bilder, std::move(sharp));
 }
 
 void TTisch::setDpi(int dpi)
@@ -185,71 +176,61 @@ void TTisch::changeMarking(const std::function<void()>& change)
     }
 }
 
-const TTisch::SlotImage* TTisch::slotImage(int slot)
-{
-    const bitmap::TBitmap* own = bilder_ ? (*bilder_)[slot].get() : nullptr;
-    if (!own || own->Empty())
-        return nullptr;
-    // At scale 1 the picture at its own size; at any other it covers its own size in
-    // layout pixels, from the twice-size picture above 1 where there is one.
-    const int width = scale().at(own->Width());
-    const int height = scale().at(own->Height());
-    const bitmap::TBitmap* sharp = scale().scale > 1 && sharp_ ? sharp_(slot) : nullptr;
-    const bitmap::TBitmap& from = sharp ? *sharp : *own;
-    // A version is never given twice, so an unchanged one means the same pixels,
-    // whichever object of the slot shows them now.
-    SlotImage& image = images_[static_cast<std::size_t>(slot)];
-    if (image.version != from.Version() || image.width != width || image.height != height || !image.dib) {
-        platform::Bitmap dib = platform::createPictureDib(pictures::viewOf(from), width, height);
-        if (!dib)
-            return nullptr;
-        image = {from.Version(), std::move(dib), width, height};
+// The board painter's operations on a device context in client coordinates, which
+// GDI clips to what is being painted.
+class TTisch::Canvas final : public pictures::BoardCanvas {
+public:
+    Canvas(TTisch& tisch, HDC dc) : images_(tisch.images_), dc_(dc), pictures_(CreateCompatibleDC(dc)) {}
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() override { DeleteDC(pictures_); }
+
+    void fill(const pictures::Rect& area, pictures::BoardColour colour) override
+    {
+        if (area.width <= 0 || area.height <= 0)
+            return;
+        const RECT rect{area.x, area.y, area.x + area.width, area.y + area.height};
+        SetBkColor(dc_, colours_[static_cast<int>(colour)]);
+        ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
     }
-    return &image;
-}
+    void drawPicture(const pictures::Rect& at, const pictures::CellPicture& picture) override
+    {
+        // A version is never given twice, so an unchanged one means the same pixels,
+        // whichever object of the slot shows them now.
+        const bitmap::TBitmap& from = *picture.pixels;
+        SlotImage& image = images_[static_cast<std::size_t>(picture.slot)];
+        if (image.version != from.Version() || image.width != at.width || image.height != at.height || !image.dib) {
+            platform::Bitmap dib = platform::createPictureDib(pictures::viewOf(from), at.width, at.height);
+            if (!dib)
+                return;
+            image = {from.Version(), std::move(dib), at.width, at.height};
+        }
+        HGDIOBJ old = SelectObject(pictures_, image.dib.get());
+        BitBlt(dc_, at.x, at.y, at.width, at.height, pictures_, 0, 0, SRCCOPY);
+        SelectObject(pictures_, old);
+    }
+    void drawFocusRect(const pictures::Rect& cell) override
+    {
+        const RECT rect{cell.x, cell.y, cell.x + cell.width, cell.y + cell.height};
+        DrawFocusRect(dc_, &rect);
+    }
+
+private:
+    std::array<SlotImage, pictures::Bildzahl>& images_;
+    HDC dc_;
+    HDC pictures_;
+    // By pictures::BoardColour: the window, the highlight, the lines.
+    const COLORREF colours_[3] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_HIGHLIGHT), GridLineColour};
+};
 
 void TTisch::paint(HDC dc, const RECT& update)
 {
-    const COLORREF window = GetSysColor(COLOR_WINDOW);
-    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-    const int gridWidth = scale().at(grid_.clientWidth());
-    const int gridHeight = scale().at(grid_.clientHeight());
-    // What lies beyond the last column or row has the window colour.
     RECT client;
     GetClientRect(handle(), &client);
-    fill(dc, {gridWidth, 0, client.right, client.bottom}, window);
-    fill(dc, {0, gridHeight, gridWidth, client.bottom}, window);
-    // The lines fill what lies between the cells, after each column and each row.
-    for (const pictures::Rect& line : pictures::LineRects(grid_, scale()))
-        fill(dc, {line.x, line.y, line.x + line.width, line.y + line.height}, GridLineColour);
-    HDC pictures = CreateCompatibleDC(dc);
-    for (int row = 0; row < grid_.rowCount; ++row)
-        for (int col = 0; col < grid_.colCount; ++col) {
-            const RECT cell = cellBounds(col, row);
-            RECT overlap;
-            if (!IntersectRect(&overlap, &cell, &update))
-                continue;
-            const pictures::CellMarking mark = selection_.marking(col, row, focused_);
-            fill(dc, cell, mark.highlit ? highlight : window);
-            TischDrawCell(dc, pictures, col, row);
-            if (mark.focusRect)
-                DrawFocusRect(dc, &cell);
-        }
-    DeleteDC(pictures);
-}
-
-void TTisch::TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow)
-{
-    if (!karten_)
-        return;
-    const SlotImage* image = slotImage(pictures::SlotOf((*karten_)(ACol, ARow)));
-    if (!image)
-        return;
-    // From the cell's top left corner, not clipped to the cell.
-    const RECT cell = cellBounds(ACol, ARow);
-    HGDIOBJ old = SelectObject(pictures, image->dib.get());
-    BitBlt(dc, cell.left, cell.top, image->width, image->height, pictures, 0, 0, SRCCOPY);
-    SelectObject(pictures, old);
+    const pictures::BoardScene scene{grid_, scale(), client.right, client.bottom, &selection_, focused_, &pictures_};
+    Canvas canvas(*this, dc);
+    pictures::PaintBoard(scene, canvas,
+                         pictures::Rect{update.left, update.top, update.right - update.left, update.bottom - update.top});
 }
 
 void TTisch::press(UINT msg, WPARAM wParam, LPARAM lParam)

@@ -1,10 +1,10 @@
-// The board grid Tisch: a window class of its own that draws the cards from the
-// board and the picture slots, turns presses into cells, moves its current cell and
-// selection by the core's rules, and holds the reveal timer Uhr. It is laid out and
-// painted in device pixels at its window's scale (DPI / 96): each layout position and
-// length rounded on its own (pictures::DeviceScale), so that every cell has the same
-// device size and the lines fill what lies between the cells in whole pixels; at
-// scale 1 the two are one.
+// The board grid Tisch: a window class of its own whose cards, lines and marking the
+// core's board painter paints through GDI, that turns presses into cells, moves its
+// current cell and selection by the core's rules, and holds the reveal timer Uhr. It
+// is laid out and painted in device pixels at its window's scale (DPI / 96): each
+// layout position and length rounded on its own (pictures::DeviceScale), so that
+// every cell has the same device size and the lines fill what lies between the cells
+// in whole pixels; at scale 1 the two are one.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 
 #include "game/karten.h"
 #include "pictures/bildwahl.h"
+#include "pictures/board_painter.h"
 #include "pictures/device_pixels.h"
 #include "pictures/grid_geometry.h"
 #include "pictures/grid_selection.h"
@@ -28,8 +29,7 @@ namespace view {
 
 class TTisch : public platform::Window, public program::Board {
 public:
-    // Slot n's picture at twice its size, or nullptr (MainWindowCore::SharpBild).
-    using SharpSource = std::function<const bitmap::TBitmap*(int n)>;
+    using SharpSource = pictures::BoardPictures::SharpSource;
 
     // A child of parent with its outer bounds in layout pixels (the sunken frame of
     // pictures::GridFrameWidth included), at dpi: disabled, the arrow cursor, current
@@ -40,7 +40,8 @@ public:
     TTisch(HWND parent, const pictures::Rect& bounds, int dpi);
     ~TTisch() override;
 
-    // What the cells show; all must outlive the board. Until given, it draws no card.
+    // What the cells show (see pictures::BoardPictures); all must outlive the board.
+    // Until given, it draws no card.
     void setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp);
     // Lays the board out at its window's new DPI and paints it anew.
     void setDpi(int dpi);
@@ -69,12 +70,11 @@ private:
         int width = 0;
         int height = 0;
     };
+    class Canvas;
     // Moves and sizes the window to its layout bounds at the scale.
     void place();
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void paint(HDC dc, const RECT& update);
-    void TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow);
-    const SlotImage* slotImage(int slot);
     // A cell's device pixels in client coordinates, without its lines.
     RECT cellBounds(int col, int row) const;
     // Runs change on the selection or the focus, then repaints the cells whose
@@ -87,9 +87,7 @@ private:
     pictures::GridGeometry grid_;
     pictures::Rect bounds_;  // outer, in layout pixels
     int dpi_;
-    const game::TKarten* karten_ = nullptr;
-    const pictures::TBilder* bilder_ = nullptr;
-    SharpSource sharp_;
+    pictures::BoardPictures pictures_;
     std::array<SlotImage, pictures::Bildzahl> images_;
     platform::WindowTimer systemTimer_;
     std::unique_ptr<rtl::TTimer> uhr_;
