@@ -15,11 +15,14 @@ if [ "${1:-}" = "--no-build" ]; then
   shift
 fi
 if [ "$build" = 1 ]; then
+  bash scripts/setup.sh windows-test
+  # The presets build the program and its zip; the tests run the probe beside it.
   for preset in windows-x64 windows-x86; do
     echo "== $preset: cross build"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
   done
+  cmake --build --preset windows-x64 -j "$jobs" --target paarfix_probe paarfix_probe_inside
   echo "== host: the black-box tests"
   cmake -S . -B build/win32-host -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
@@ -48,8 +51,11 @@ for zip in build/windows-x64/paarfix-*-win64.zip build/windows-x86/paarfix-*-win
   fi
   echo "$zip: $(echo "$listed" | wc -l) files"
 done
+# The stripped 64-bit program may take 400 KB at most.
 size=$(stat -c %s build/windows-x64/paarfix.exe)
-echo "build/windows-x64/paarfix.exe: $size bytes"
+limit=409600
+echo "build/windows-x64/paarfix.exe: $size bytes (at most $limit)"
+[ "$size" -le "$limit" ] || { echo "test-win32: paarfix.exe is larger than $limit bytes" >&2; exit 1; }
 
 echo "== Wine: the black-box tests under Xvfb"
 export WINEPREFIX=$top/build/wine-test

@@ -10,7 +10,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 cd "$top"
 
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 # The test presets give every test ten minutes at most, so a test that hangs fails
 # instead of stalling the run, and run the GUI tests on Qt's offscreen platform.
