@@ -95,7 +95,8 @@ log=$top/build/setup.log
 start=$SECONDS
 # The log, the messages in English and the status lines parsed below do not depend on
 # the user's locale.
-apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 apt-get -o Dpkg::Use-Pty=0)
+apt_get=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 apt-get -o Dpkg::Use-Pty=0)
+apt=("${sudo[@]}" "${apt_get[@]}")
 fail() {
   echo >&2
   tail -n 15 "$log" >&2
@@ -153,7 +154,9 @@ progress() {
   return 0
 }
 set +e
-"${apt[@]}" -o APT::Status-Fd=3 "${install[@]}" 3>&1 >>"$log" 2>&1 | progress
+# sudo closes every descriptor above 2, so the status descriptor is opened behind it.
+"${sudo[@]}" bash -c 'log=$1; shift; exec "$@" 3>&1 >>"$log" 2>&1' setup "$log" \
+  "${apt_get[@]}" -o APT::Status-Fd=3 "${install[@]}" | progress
 status=${PIPESTATUS[0]}
 set -e
 [ "$status" = 0 ] || fail "apt-get install"
