@@ -20,9 +20,8 @@ if [ "$build" = 1 ]; then
   for preset in windows-x64 windows-x86; do
     echo "== $preset: cross build"
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
+    cmake --build --preset "$preset" -j "$jobs" --target paarfix paarfix_zip paarfix_probe paarfix_probe_inside
   done
-  cmake --build --preset windows-x64 -j "$jobs" --target paarfix_probe paarfix_probe_inside
   echo "== host: the black-box tests"
   cmake -S . -B build/win32-host -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
