@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that one job needs, and only those that are missing.
-#   bash scripts/setup.sh [JOB...]     JOB: play (default), web, windows, deb, test,
-#                                           web-test, windows-test
+#   bash scripts/setup.sh [JOB...]     JOB: play, web, windows, deb, test, web-test,
+#                                           windows-test; none: test, everything
 # Works as root or through sudo, with or without a locale. It prints one line a
 # phase (what it installs and how much it downloads, then a progress line); apt's
 # and dpkg's whole output goes to build/setup.log.
@@ -49,7 +49,7 @@ test_packages=(
   desktop-file-utils appstream
 )
 
-[ $# -gt 0 ] || set -- play
+[ $# -gt 0 ] || set -- test
 wanted=()
 for job in "$@"; do
   case $job in
