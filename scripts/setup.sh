@@ -140,12 +140,10 @@ progress() {
       printf '\r\033[Ksetup[%s]: %s %3d%%  %.60s' "$label" "$kind" "$percent" "$text"
     else
       step=$((percent / 10 * 10))
-      if [ "$kind" != "$phase" ] || [ "$step" -gt "$shown" ]; then
-        [ "$kind" != "$phase" ] && shown=-1
-        if [ "$step" -gt "$shown" ]; then
-          echo "setup[$label]: $kind $step%"
-          shown=$step
-        fi
+      [ "$kind" = "$phase" ] || shown=-1
+      if [ "$step" -gt "$shown" ]; then
+        echo "setup[$label]: $kind $step%"
+        shown=$step
       fi
     fi
     phase=$kind
