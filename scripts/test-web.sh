@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 
-bash "$top/scripts/setup.sh"
+bash "$top/scripts/setup.sh" web-test
 
 echo "== browser front-end"
 cd "$top"

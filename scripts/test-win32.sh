@@ -15,10 +15,12 @@ if [ "${1:-}" = "--no-build" ]; then
   shift
 fi
 if [ "$build" = 1 ]; then
+  bash scripts/setup.sh windows-test
+  # The presets build the program and its zip; the tests run the probe beside it.
   for preset in windows-x64 windows-x86; do
     echo "== $preset: cross build"
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
+    cmake --build --preset "$preset" -j "$jobs" --target paarfix paarfix_zip paarfix_probe paarfix_probe_inside
   done
   echo "== host: the black-box tests"
   cmake -S . -B build/win32-host -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON \
@@ -48,8 +50,11 @@ for zip in build/windows-x64/paarfix-*-win64.zip build/windows-x86/paarfix-*-win
   fi
   echo "$zip: $(echo "$listed" | wc -l) files"
 done
+# The stripped 64-bit program may take 400 KB at most.
 size=$(stat -c %s build/windows-x64/paarfix.exe)
-echo "build/windows-x64/paarfix.exe: $size bytes"
+limit=409600
+echo "build/windows-x64/paarfix.exe: $size bytes (at most $limit)"
+[ "$size" -le "$limit" ] || { echo "test-win32: paarfix.exe is larger than $limit bytes" >&2; exit 1; }
 
 echo "== Wine: the black-box tests under Xvfb"
 export WINEPREFIX=$top/build/wine-test

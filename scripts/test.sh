@@ -10,7 +10,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 cd "$top"
 
-bash scripts/setup.sh
+bash scripts/setup.sh test
+
+# Qt wants a runtime folder of the user's own: a login session makes one; without one
+# (root in a container, cron) every Qt program says it is missing.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$top/build/runtime
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+fi
 
 # The test presets give every test ten minutes at most, so a test that hangs fails
 # instead of stalling the run, and run the GUI tests on Qt's offscreen platform.

@@ -1,11 +1,15 @@
 # The Wine prefix and the X server that the Win32 tests and the start-up benchmark
 # run the program in: sourced by them. paarfix_wine_session starts Xvfb on a free
-# display and sets DISPLAY; paarfix_wine_prefix makes $WINEPREFIX anew and needs
-# DISPLAY set.
+# display and sets DISPLAY and the locale; paarfix_wine_prefix makes $WINEPREFIX
+# anew and needs DISPLAY set.
 
 # Starts Xvfb on a free display, exports DISPLAY, and on exit stops the Wine server,
 # the X server and removes the session's folder. Returns 1 if Xvfb does not start.
 paarfix_wine_session() {
+  # Wine maps Unix file names through the locale's encoding: under the C locale (no
+  # LANG) it gets names such as "Herz König.bmp" wrong and the program shows no
+  # window. A fixed locale also keeps Wine's own texts the same on every machine.
+  export LC_ALL=C.UTF-8
   session=$(mktemp -d)
   trap paarfix_wine_session_end EXIT
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >/dev/null 2>&1 &

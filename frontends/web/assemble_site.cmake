@@ -112,7 +112,10 @@ file(WRITE "${SITE}/sw.js" "${worker}")
 file(REMOVE "${ZIP}")
 file(GLOB_RECURSE entries RELATIVE "${SITE}" "${SITE}/*")
 list(SORT entries)
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${ZIP}" --format=zip -- ${entries}
+# libarchive reads the names in the locale's encoding: under the C locale (no LANG) it
+# cannot open "Herz König.bmp". C.UTF-8 is in every Debian 12 system.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
+                        "${CMAKE_COMMAND}" -E tar cf "${ZIP}" --format=zip -- ${entries}
                 WORKING_DIRECTORY "${SITE}" RESULT_VARIABLE zipped)
 if(NOT zipped EQUAL 0)
   message(FATAL_ERROR "assemble_site.cmake: writing ${ZIP} failed")

@@ -204,8 +204,12 @@ TEST_F(LoaderTest, UnreadableFileCannotBeOpened)
     write("good.bmp", goodFile());
     write("Bilder/Tiere/Hase.bmp", goodFile());
     std::filesystem::permissions("Bilder/Tiere/Hase.bmp", std::filesystem::perms::none);
-    if (geteuid() == 0 || std::ifstream("Bilder/Tiere/Hase.bmp"))
-        GTEST_SKIP() << "this user reads files without read permission";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root, which reads a file whatever its permissions: "
+                        "no file can be made unreadable (run the tests as another user to cover this)";
+    if (std::ifstream("Bilder/Tiere/Hase.bmp"))
+        GTEST_SKIP() << "this user reads files without read permission (a file system without "
+                        "permissions?): no file can be made unreadable";
     TBitmap bitmap;
     ASSERT_EQ(outcome(bitmap, "good.bmp"), "ok");
     EXPECT_EQ(outcome(bitmap, ".\\Bilder\\Tiere\\Hase.bmp"),

@@ -20,10 +20,14 @@ class DebianPackage : public testing::Test {
   static void SetUpTestSuite() {
     installation = std::make_unique<Installation>();
     output = std::make_unique<QTemporaryDir>();
+    // CPack reads the files' names in the locale's encoding: under the C locale (no LANG, as in a
+    // container or under cron) it cannot open the pictures whose names hold umlauts.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
     const ProcessResult cpack = runProcess(
         packaging_config::cpack,
         {"-G", "DEB", "--config", QString(packaging_config::buildDir) + "/CPackConfig.cmake", "-B", output->path()},
-        output->path(), 120000);
+        output->path(), 120000, environment);
     const QStringList debs = QDir(output->path()).entryList({"*.deb"}, QDir::Files);
     if (cpack.exitCode != 0 || debs.size() != 1) {
       error = "cpack -G DEB failed:\n" + cpack.output;

@@ -47,6 +47,35 @@ std::string nameOf(Display* display, Window window)
     return name;
 }
 
+// A window may close between XQueryTree and the questions about it; Xlib's default
+// handler would end the test program on the BadWindow that follows. With this one the
+// question fails and the window is passed over.
+int passOver(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Sets passOver as the error handler while it lives, after the requests before it.
+class PassingOverErrors {
+public:
+    explicit PassingOverErrors(Display* display) : display_(display)
+    {
+        XSync(display_, False);
+        previous_ = XSetErrorHandler(passOver);
+    }
+    ~PassingOverErrors()
+    {
+        XSync(display_, False);
+        XSetErrorHandler(previous_);
+    }
+    PassingOverErrors(const PassingOverErrors&) = delete;
+    PassingOverErrors& operator=(const PassingOverErrors&) = delete;
+
+private:
+    Display* display_;
+    XErrorHandler previous_ = nullptr;
+};
+
 } // namespace
 
 std::vector<Box> XDisplay::windows(const std::string& name) const
@@ -55,6 +84,7 @@ std::vector<Box> XDisplay::windows(const std::string& name) const
     Window* children = nullptr;
     unsigned int count = 0;
     std::vector<Box> found;
+    const PassingOverErrors passingOver(display_);
     if (!XQueryTree(display_, root, &root, &parent, &children, &count))
         return found;
     for (unsigned int i = 0; i < count; ++i) {
