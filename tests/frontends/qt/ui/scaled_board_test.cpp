@@ -225,9 +225,10 @@ TEST_F(AtOneAndAHalf, EveryCellHasTheSameDeviceSizeAndTheSameScalingOfItsPicture
         for (int c = 0; c < game::Spalten; ++c) {
             SCOPED_TRACE("cell " + std::to_string(c) + ", " + std::to_string(r));
             const QRect cell = cells[std::size_t(c)][std::size_t(r)];
-            // 71 × 96 layout pixels at 1.5, rounded down; the corner within a device
-            // pixel of where the layout puts it.
-            EXPECT_EQ(cell.size(), QSize(106, 144));
+            // 71 × 96 layout pixels at 1.5, each length rounded to the nearest
+            // (pictures::DeviceScale); the corner within a device pixel of where the
+            // layout puts it.
+            EXPECT_EQ(cell.size(), QSize(107, 144));
             EXPECT_LE((cell.topLeft() - layoutPixels({c, r}).topLeft()).manhattanLength(), 1);
             EXPECT_TRUE(showsFile(image, cell, slotAt({c, r}), true));
             if (slotAt({c, r}) != 0)
@@ -247,7 +248,7 @@ TEST_F(AtOneAndAHalf, EveryCellHasTheSameDeviceSizeAndTheSameScalingOfItsPicture
     for (int r = 0; r + 1 < game::Zeilen; ++r)
         gaps.push_back(cells[0][std::size_t(r + 1)].top() - cells[0][std::size_t(r)].bottom() - 1);
     for (const int gap : gaps)
-        EXPECT_TRUE(gap == 3 || gap == 4) << gap << " device pixels between two cells";
+        EXPECT_TRUE(gap == 2 || gap == 3) << gap << " device pixels between two cells";
 
     // Smooth scaling blends the twice-size picture's single-pixel checkerboard;
     // pixels repeated here and there would keep its black.
