@@ -137,9 +137,8 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         const pictures::DeviceScale scale = paintInDevicePixels(painter, clientToWidget({0, 0}));
-        const pictures::GridGeometry grid = Geometry();
         const QSize client = clientRect().size();
-        const pictures::BoardScene scene{grid,      scale,           scale.at(client.width()), scale.at(client.height()),
+        const pictures::BoardScene scene{Geometry(),  scale,      scale.at(client.width()), scale.at(client.height()),
                                          &selection_, hasFocus(), pictures_};
         if (!clientRect().contains(event->region().boundingRect())) {
             const int frame = scale.at(FrameWidth);

@@ -4,6 +4,8 @@
 // of the wrong size falling back to the ordinary picture without a box. Each suite
 // runs at the scale its name gives, AtEveryScale at all three (see CMakeLists.txt).
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <optional>
@@ -271,6 +273,34 @@ TEST_F(AtOneAndAHalf, EveryCellHasTheSameDeviceSizeAndTheSameScalingOfItsPicture
                 << "frame pixel " << x << ", " << y << " is " << QColor(p).name().toStdString();
         }
     EXPECT_TRUE(responder.boxes().empty());
+}
+
+// Qt repaints a marked layout rectangle in device pixels rounded from the window's
+// own origin; the cells a move of the focus marks (pictures::MarkRect) come out as
+// a repaint of the whole board paints them, the focus rectangle moved and the old
+// one gone without a trace.
+TEST_F(AtEveryScale, AMoveOfTheFocusLeavesThePixelsOfAWholeRepaint)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    turnUpPair(4);
+    platform::TDrawGrid& tisch = w().Tisch();
+    tisch.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tisch.hasFocus(); }));
+    QTest::keyClick(&tisch, Qt::Key_Home, Qt::ControlModifier);  // from cell 0, 0 every key below moves
+    const QRect client = testsupport::devicePixels(tisch, tisch.clientRect());
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up}) {
+        SCOPED_TRACE(key);
+        tisch.Repaint();
+        const QImage before = testsupport::deviceShot(w()).copy(client);
+        QTest::keyClick(&tisch, key);
+        // A synchronous repaint of any part of the window first paints what is marked.
+        QCoreApplication::processEvents();
+        w().repaint(QRect(0, 0, 1, 1));
+        const QImage moved = testsupport::deviceShot(w()).copy(client);
+        EXPECT_NE(moved, before) << "the focus rectangle did not move";
+        tisch.Repaint();
+        EXPECT_EQ(moved, testsupport::deviceShot(w()).copy(client)) << "at " << tisch.Col() << ", " << tisch.Row();
+    }
 }
 
 // What can be wrong with a twice-size file, each shown by the ordinary picture.
