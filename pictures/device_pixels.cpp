@@ -6,11 +6,6 @@
 
 namespace pictures {
 
-int DeviceScale::at(int layout) const
-{
-    return static_cast<int>(std::lround(layout * scale));
-}
-
 namespace {
 
 // The index i < count with start(i) <= d < start(i + 1), where start(count) is end;

@@ -2,6 +2,7 @@
 // of any scale, and pictures resampled to the device pixels they cover.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace pictures {
 struct DeviceScale {
     double scale = 1;
 
-    int at(int layout) const;  // a layout length or offset, in whole device pixels
+    // A layout length or offset, in whole device pixels. Inline, with scale 1 taken
+    // at once: a board's repaint asks it a few hundred times.
+    int at(int layout) const { return scale == 1 ? layout : static_cast<int>(std::lround(layout * scale)); }
     bool one() const { return scale == 1; }
     // A layout rectangle's device pixels: its corner and its lengths, each rounded.
     Rect rect(const Rect& layout) const { return {at(layout.x), at(layout.y), at(layout.width), at(layout.height)}; }

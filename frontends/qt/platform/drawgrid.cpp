@@ -1,4 +1,5 @@
-// Painting, presses and keyboard moves of the draw grid.
+// Painting (the frame, and the board through the core's painter), presses and
+// keyboard moves of the draw grid.
 #include "drawgrid.h"
 
 #include <QKeyEvent>
@@ -7,11 +8,11 @@
 #include <QPainter>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <cstdint>
 #include <exception>
 #include <optional>
+#include <span>
 
-#include "devicepixels.h"
+#include "devicepainter.h"
 #include "errorbox.h"
 
 namespace platform {
@@ -135,130 +136,34 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
     std::exception_ptr failure;
     {
         QPainter painter(this);
-        if (deviceScale(painter) != 1) {
-            try {
-                paintScaled(painter, event->region());
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        } else {
-            if (!clientRect().contains(event->rect()))
-                drawFrame(painter, rect(), rect().adjusted(1, 1, -1, -1), clientRect(), frameColours());
-            painter.translate(FrameWidth, FrameWidth);
-            const QRect client(QPoint(0, 0), clientRect().size());
-            painter.setClipRect(client);
-            const QRegion region = event->region().translated(-FrameWidth, -FrameWidth) & client;
-            try {
-                paintCells(painter, region);
-            } catch (...) {
-                failure = std::current_exception();
-            }
+        const pictures::DeviceScale scale = paintInDevicePixels(painter, clientToWidget({0, 0}));
+        const QSize client = clientRect().size();
+        const pictures::BoardScene scene{Geometry(),  scale,      scale.at(client.width()), scale.at(client.height()),
+                                         &selection_, hasFocus(), pictures_};
+        if (!clientRect().contains(event->region().boundingRect())) {
+            const int frame = scale.at(FrameWidth);
+            const QRect inner(0, 0, scene.width, scene.height);
+            const QRect outer = inner.adjusted(-frame, -frame, frame, frame);
+            const int ring = scale.at(1);
+            drawFrame(painter, outer, outer.adjusted(ring, ring, -ring, -ring), inner, frameColours());
+        }
+        painter.setClipRect(0, 0, scene.width, scene.height);
+        // What Qt repaints of each rectangle of the region, in client device pixels.
+        QVarLengthArray<pictures::Rect, 8> area;
+        for (const QRect& r : event->region()) {
+            const QPoint corner = widgetToClient(r.topLeft());
+            area.push_back(pictures::RepaintedArea({corner.x(), corner.y(), r.width(), r.height()}, scale));
+        }
+        try {
+            TBoardCanvas canvas(painter, palette(), images_);
+            pictures::PaintBoard(scene, canvas, std::span<const pictures::Rect>(area.data(), area.size()));
+        } catch (...) {
+            failure = std::current_exception();
         }
     }
     // The error box opens only once the painter has been given back.
     if (failure)
         guarded([&] { std::rethrow_exception(failure); });
-}
-
-void TDrawGrid::paintCells(QPainter& painter, const QRegion& region)
-{
-    const QColor window = palette().color(QPalette::Active, QPalette::Base);
-    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-    const int pitchX = colWidth_ + lineWidth_;
-    const int pitchY = rowHeight_ + lineWidth_;
-    const QRect grid(0, 0, colCount_ * pitchX, rowCount_ * pitchY);
-
-    // What each cell's drawing covers, asked of all cells, those outside the region
-    // too: a drawing that reaches beyond its cell may reach into the region.
-    enum Cover : std::uint8_t { Open, Covered, Exactly };
-    QVarLengthArray<Cover, 64> covers(qsizetype(colCount_) * rowCount_);
-    bool beyondCells = false;
-    for (int row = 0; row < rowCount_; ++row)
-        for (int col = 0; col < colCount_; ++col) {
-            Cover cover = Open;
-            if (OnDrawCell && OnCellExtent) {
-                const QSize extent = OnCellExtent(col, row);
-                if (extent.width() >= colWidth_ && extent.height() >= rowHeight_)
-                    cover = extent == QSize(colWidth_, rowHeight_) ? Exactly : Covered;
-                beyondCells = beyondCells || extent.width() > colWidth_ || extent.height() > rowHeight_;
-            }
-            covers[row * colCount_ + col] = cover;
-        }
-    // Where nothing is drawn beyond its cell, a line beside a cell drawn exactly to
-    // its size shows only the line's colour, whoever paints it.
-    const auto withLine = [&](int col, int row) {
-        return !beyondCells && lineWidth_ > 0 && covers[row * colCount_ + col] == Exactly;
-    };
-
-    // What lies beyond the last column or row has the window colour.
-    for (const QRect& r : region - QRegion(grid))
-        painter.fillRect(r, window);
-
-    // Each vertical line down the rows whose cell does not draw it, in runs.
-    for (int col = 0; col < colCount_; ++col) {
-        for (int row = 0; row < rowCount_;) {
-            if (withLine(col, row)) {
-                ++row;
-                continue;
-            }
-            const int first = row;
-            while (row < rowCount_ && !withLine(col, row))
-                ++row;
-            const QRect line(col * pitchX + colWidth_, first * pitchY, lineWidth_, (row - first) * pitchY);
-            if (region.intersects(line))
-                painter.fillRect(line, GridLineColor);
-        }
-    }
-    for (int row = 0; row < rowCount_; ++row) {
-        const QRect line(0, row * pitchY + rowHeight_, grid.width(), lineWidth_);
-        if (region.intersects(line))
-            painter.fillRect(line, GridLineColor);
-    }
-
-    const bool focused = hasFocus();
-    const pictures::GridRange selection = selection_.selection();
-    for (int row = 0; row < rowCount_; ++row) {
-        for (int col = 0; col < colCount_; ++col) {
-            const QRect cell = CellRect(col, row);
-            if (!region.intersects(cell.adjusted(0, 0, lineWidth_, lineWidth_)))
-                continue;
-            const pictures::CellMarking marking = selection_.marking(col, row, focused);
-            TGridDrawState state;
-            state.Selected = selection.contains(col, row);
-            state.Focused = marking.focusRect;
-            state.WithLine = withLine(col, row);
-            if (covers[row * colCount_ + col] == Open)
-                painter.fillRect(cell, marking.highlit ? highlight : window);
-            if (OnDrawCell)
-                OnDrawCell(col, row, cell, state, painter);
-            if (marking.focusRect)
-                drawFocusRect(painter, cell);
-        }
-    }
-}
-
-// Inverts every second pixel along the edges of rect, starting at its top-left corner.
-void TDrawGrid::drawFocusRect(QPainter& painter, const QRect& rect) const
-{
-    if (rect.isEmpty())
-        return;
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    const auto dot = [&](int x, int y) {
-        if ((x - rect.left() + y - rect.top()) % 2 == 0)
-            painter.fillRect(x, y, 1, 1, Qt::black);
-    };
-    for (int x = rect.left(); x <= rect.right(); ++x) {
-        dot(x, rect.top());
-        if (rect.bottom() > rect.top())
-            dot(x, rect.bottom());
-    }
-    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
-        dot(rect.left(), y);
-        if (rect.right() > rect.left())
-            dot(rect.right(), y);
-    }
-    painter.restore();
 }
 
 // ---- mouse and keyboard

@@ -1,5 +1,6 @@
-// The draw grid: a frame around equal cells that the owner paints, with a current
-// cell, a range selection and mouse presses reported in client coordinates.
+// The draw grid: a frame around the board's cells, painted by the core's board
+// painter, with a current cell, a range selection and mouse presses reported in
+// client coordinates.
 #pragma once
 
 #include <QColor>
@@ -7,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "boardcanvas.h"
+#include "pictures/board_painter.h"
 #include "pictures/grid_geometry.h"
 #include "pictures/grid_selection.h"
 
@@ -25,22 +28,6 @@ struct TGridCoord {
 // The cells from column Left, row Top to column Right, row Bottom, all inclusive.
 using TGridRect = pictures::GridRange;
 
-// How a cell is being drawn: inside the selection, and whether it is the current
-// cell of a grid that has the keyboard focus. WithLine asks the handler to paint,
-// besides the cell, the grid line to its right over the cell's rows (GridLineWidth
-// columns in TDrawGrid::GridLineColor), which the grid then leaves out: one blit
-// of a picture with the line beside it costs about what the picture alone costs,
-// while the line drawn on its own goes row by row. Scale is the device pixels per
-// layout pixel of what the grid paints on (a screen scaled to 150 % gives 1.5):
-// where it is not 1 the painter paints in device pixels, the cell's rectangle is
-// given in them, and WithLine is never set.
-struct TGridDrawState {
-    bool Selected = false;
-    bool Focused = false;
-    bool WithLine = false;
-    qreal Scale = 1;
-};
-
 // The keys and buttons held at a press, and whether the press is the second one
 // of a double click.
 struct TShiftState {
@@ -53,56 +40,42 @@ struct TShiftState {
 // pixels, with GridLineWidth pixels of silver line after each column and each row,
 // inside a sunken frame of FrameWidth pixels. The client area is the inside of
 // the frame; cell rectangles, press positions and MouseToCell use its coordinates.
-// On a screen whose device pixel ratio s is not 1 the grid paints in device
-// pixels: every cell deviceLength(width, s) × deviceLength(height, s) of them (the
-// same size everywhere), its corner on the device pixel nearest to where the
-// layout puts it, the lines filling what lies between, the frame in whole device
-// pixels. Presses still map to cells by the layout's coordinates.
-// The grid never scrolls. Drawing and presses reach the owner through OnDrawCell
-// and OnMouseDown; an error they throw ends the event and shows the error box.
+// The cells show what the pictures given to setPictures answer, painted by
+// pictures::PaintBoard (its order, what it leaves out, the twice-size pictures);
+// on a screen whose device pixel ratio is not 1 in device pixels, by the core's
+// rounding (pictures::DeviceScale) from the device pixel nearest the client area's
+// corner, the frame in whole device pixels too. Presses still map to cells by the
+// layout's coordinates.
+// The grid never scrolls. An error that painting a cell or a press handler throws
+// ends the event and shows the error box.
 // An enabled grid takes the keyboard focus by Tab and by any press inside the
 // client area; a press on the frame does nothing. A disabled grid takes no press
 // and no focus, and is painted as an enabled one.
 // Besides Repaint, the cell-size setters and what the window system needs
-// (showing, uncovering), only a change of a cell's marking paints that cell anew:
-// the current cell when the focus comes or goes, the cells a move of the current
-// cell or the selection touches. A change of the window's activation, of the
-// enabled state, the style or the font leaves every pixel as it is, so it paints
-// nothing; the owner may rely on cells staying as last painted (a card kept on
-// screen until the next Repaint). A new palette paints the whole grid.
+// (showing, uncovering), only a change of a cell's marking paints that cell anew
+// (the rectangle pictures::MarkRect gives): the current cell when the focus comes
+// or goes, the cells a move of the current cell or the selection touches. A change
+// of the window's activation, of the enabled state, the style or the font leaves
+// every pixel as it is, so it paints nothing; the owner may rely on cells staying
+// as last painted (a card kept on screen until the next Repaint). A new palette
+// paints the whole grid.
 class TDrawGrid : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int FrameWidth = 2;
+    static constexpr int FrameWidth = pictures::GridFrameWidth;
     // The grid lines' colour, silver.
-    static inline const QColor GridLineColor{192, 192, 192};
+    static inline const QColor GridLineColor = TBoardCanvas::LineColour;
 
-    // Paints one cell: its column and row, its rectangle in client coordinates,
-    // its state, and a painter in client coordinates clipped to the client area
-    // (not to the cell). At a Scale other than 1 the rectangle and the painter are
-    // in the device pixels of the painting instead, and a picture of w × h layout
-    // pixels takes deviceLength(w, Scale) × deviceLength(h, Scale) of them (see
-    // devicepixels.h). Called after the cell has been filled. The handler leaves
-    // the painter's state (pen, brush, transform, clip, composition mode) as it
-    // found it; the grid does not save and restore it for every cell.
-    using DrawCellHandler = std::function<void(int col, int row, const QRect& rect, TGridDrawState state,
-                                               QPainter& painter)>;
     // Reports a press of any button, x and y in client coordinates.
     using MouseDownHandler = std::function<void(Qt::MouseButton button, TShiftState shift, int x, int y)>;
 
     explicit TDrawGrid(QWidget* parent = nullptr);
 
-    // The size of what OnDrawCell will paint with opaque pixels from the cell's
-    // top-left corner; an empty size for nothing. Must not throw. A cell that it
-    // covers is not filled first, since its fill would be painted over anyway. Where
-    // it is exactly the cell's size, and no cell's drawing reaches beyond its own
-    // cell, the cell is drawn WithLine. Without it every cell is filled and every
-    // line drawn by the grid.
-    using CellExtentHandler = std::function<QSize(int col, int row)>;
+    // What the cells show, asked at each painting; it must outlive the grid or be
+    // taken back with nullptr. None: every cell shows its fill.
+    void setPictures(const pictures::BoardPictures* pictures) { pictures_ = pictures; }
 
-    DrawCellHandler OnDrawCell;
-    CellExtentHandler OnCellExtent;
     MouseDownHandler OnMouseDown;
 
     int ColCount() const { return colCount_; }
@@ -167,16 +140,11 @@ private:
     // Marks for painting the cells whose marking differs from what it was with the
     // selection before and the focus as last marked; notes the focus as marked now.
     void markAnew(const pictures::GridSelection& before);
-    void paintCells(QPainter& painter, const QRegion& region);
-    // Paints the frame where region (widget coordinates) reaches it, and the cells
-    // and lines in region, in device pixels (drawgrid_scaled.cpp).
-    void paintScaled(QPainter& painter, const QRegion& region);
     // The sunken frame between outer and inner, its outer ring reaching to middle.
     static void drawFrame(QPainter& painter, const QRect& outer, const QRect& middle, const QRect& inner,
                           const QPalette& colours);
     // A disabled grid looks like an enabled one: always the active colours.
     QPalette frameColours() const;
-    void drawFocusRect(QPainter& painter, const QRect& rect) const;
 
     int colCount_ = 6;
     int rowCount_ = 4;
@@ -185,6 +153,8 @@ private:
     int lineWidth_ = 2;
     pictures::GridSelection selection_{colCount_, rowCount_};
     bool focusShown_ = false;  // hasFocus() as the cells were last marked
+    const pictures::BoardPictures* pictures_ = nullptr;
+    TSlotImages images_;  // the slots' pictures as drawn last
 };
 
 } // namespace platform

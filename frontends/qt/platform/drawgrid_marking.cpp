@@ -10,9 +10,11 @@ namespace platform {
 void TDrawGrid::markAnew(const pictures::GridSelection& before)
 {
     const bool focused = hasFocus();
+    const pictures::DeviceScale scale{devicePixelRatioF()};
     for (const game::Cell cell : pictures::changedMarking(before, focusShown_, selection_, focused)) {
-        const QRect rect = CellRect(cell.col, cell.row);
-        update(QRect(clientToWidget(rect.topLeft()), rect.size()));
+        // Enough of the layout that Qt's rounded update region holds the whole cell.
+        const pictures::Rect mark = pictures::MarkRect(Geometry(), scale, cell.col, cell.row);
+        update(QRect(clientToWidget({mark.x, mark.y}), QSize(mark.width, mark.height)));
     }
     focusShown_ = focused;
 }

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "devicepixels.h"
+#include "devicepainter.h"
 
 namespace platform {
 
@@ -24,14 +24,16 @@ void TImage::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    if (deviceScale(painter) <= 1) {
+    const std::optional<pictures::DeviceScale> scale = deviceScaleOf(painter);
+    if (!scale || scale->scale <= 1) {
         // Rendered into something else, turned or not scaled: the label's own way.
         painter.end();
         QLabel::paintEvent(event);
         return;
     }
-    const TDevicePixels device(painter);
-    const QRect pixels = device.rect(QRect(QPoint(0, 0), pixmap().deviceIndependentSize().toSize()));
+    paintInDevicePixels(painter, {0, 0});
+    const QSize size = pixmap().deviceIndependentSize().toSize();
+    const QRect pixels(0, 0, scale->at(size.width()), scale->at(size.height()));
     if (pixels.size() != scaledSize_) {
         scaledSize_ = pixels.size();
         scaled_ = sharp_.size() == scaledSize_

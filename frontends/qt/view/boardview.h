@@ -3,14 +3,13 @@
 #pragma once
 
 #include <QPointer>
-#include <array>
 #include <functional>
 #include <memory>
 
-#include "bitmapimage.h"
 #include "drawgrid.h"
 #include "game/karten.h"
 #include "pictures/bildwahl.h"
+#include "pictures/board_painter.h"
 #include "program/main_window_core.h"
 #include "timer.h"
 
@@ -22,8 +21,8 @@ namespace view {
 // is. The
 // view keeps no copy of the game: every painted cell reads the board and the slots
 // handed to Show as they are at that moment, so both must outlive the view; until
-// then every cell is drawn empty. On a screen of more than one device pixel a
-// layout pixel, a cell shows its slot's twice-size picture where there is one.
+// then every cell is drawn empty. What a cell shows, at which size and from which
+// pixels, is the core's answer (pictures::BoardPictures).
 class TBoardView : public program::Board {
 public:
     explicit TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr = nullptr);
@@ -32,7 +31,7 @@ public:
     TBoardView& operator=(const TBoardView&) = delete;
 
     // Slot n's picture at twice its size, or nullptr for none; never an error.
-    using SharpPicture = std::function<const bitmap::TBitmap*(int n)>;
+    using SharpPicture = pictures::BoardPictures::SharpSource;
 
     // The board and the slots to draw, and where the slots' twice-size pictures
     // come from (none without it). sharp is asked only while painting at a device
@@ -57,43 +56,8 @@ public:
     void setHeight(int height) override;
     void setWidth(int width) override;
 
-    // OnDrawCell of Tisch: draws the slot of the card at col, row (the back while
-    // it lies face down) from the cell's top-left corner, at the picture's own size
-    // and not clipped to the cell; a slot without a picture draws nothing. With
-    // withLine (which Tisch asks only of a picture exactly the cell's size) the
-    // grid line to the picture's right is drawn in the same blit. A picture number
-    // outside 0..12 raises ERangeError.
-    void TischDrawCell(int col, int row, bool withLine, QPainter& painter);
-    void TischDrawCell(int col, int row, QPainter& painter) { TischDrawCell(col, row, false, painter); }
-    // The same for the state and rectangle Tisch hands over: at a Scale other than
-    // 1, in device pixels from the rectangle's corner, the picture at
-    // deviceLength of its width and height, made once from the slot's twice-size
-    // picture when the Scale is above 1 and there is one, else from the slot's own
-    // (see TPictureImage::scaled).
-    void TischDrawCell(int col, int row, const QRect& rect, platform::TGridDrawState state, QPainter& painter);
-    // OnCellExtent of Tisch: the size of the picture that TischDrawCell draws at
-    // col, row (pictures are drawn opaque); empty for none, and for a picture
-    // number outside 0..12, which TischDrawCell reports.
-    QSize CellExtent(int col, int row) const;
-
 private:
-    // The slot that the card at col, row shows, and its picture; no picture
-    // before Show, for a slot without one and for an empty one. A picture number
-    // outside 0..12 raises ERangeError.
-    struct Drawn {
-        int slot = 0;
-        const bitmap::TBitmap* bild = nullptr;
-    };
-    Drawn drawnAt(int col, int row) const;
-    // The picture object of that slot, or nullptr, without the error: nullptr
-    // also before Show and for a picture number outside 0..12.
-    const bitmap::TBitmap* pictureAt(int col, int row) const;
-
-    const game::TKarten* karten_ = nullptr;
-    const pictures::TBilder* bilder_ = nullptr;
-    SharpPicture sharp_;
-    // The images drawn for the slots, each made again when its picture changes.
-    std::array<platform::TPictureImage, pictures::Bildzahl> images_;
+    pictures::BoardPictures pictures_;
     QPointer<platform::TDrawGrid> tisch_;  // owned by the parent window
     std::unique_ptr<platform::TTimer> uhr_;
 };

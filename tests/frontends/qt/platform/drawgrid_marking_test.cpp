@@ -11,11 +11,12 @@
 #include <utility>
 
 #include "drawgrid.h"
+#include "grid_probe.h"
 
 namespace {
 
 using platform::TDrawGrid;
-using Cells = std::set<std::pair<int, int>>;
+using testsupport::Cells;
 
 Cells allCells()
 {
@@ -50,9 +51,7 @@ protected:
         grid->setDefaultColWidth(71);
         grid->setDefaultRowHeight(96);
         grid->setGeometry(8, 8, 442, 396);
-        grid->OnDrawCell = [this](int col, int row, const QRect&, platform::TGridDrawState, QPainter&) {
-            drawn.insert({col, row});
-        };
+        grid->setPictures(&probe.pictures);
         host.show();
         host.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
@@ -62,10 +61,10 @@ protected:
     }
 
     std::unique_ptr<QStyle> style{QStyleFactory::create(QStringLiteral("Windows"))};  // outlives the grid
+    testsupport::GridProbe probe;                                                     // likewise
     QWidget host;
     QWidget other;  // another window of the desktop
     TDrawGrid* grid = nullptr;
-    Cells drawn;
 };
 
 TEST_F(GridMarkingTest, OnlyACellWhoseMarkingChangesIsPaintedAnew)
@@ -106,13 +105,16 @@ TEST_F(GridMarkingTest, OnlyACellWhoseMarkingChangesIsPaintedAnew)
         {"the window colour changes", [&] { withColour(QPalette::Active, QPalette::Base, Qt::yellow); }, allCells(),
          false},
     };
+    int step = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         paintMarked(host);
-        drawn.clear();
+        // A colour of its own for each step: the cells painted in it show it.
+        const QColor colour(10 + 20 * step++, 200, 90);
+        probe.show(colour);
         s.change();
         paintMarked(host);
-        EXPECT_EQ(drawn, s.painted);
+        EXPECT_EQ(testsupport::GridProbe::cellsShowing(host, *grid, colour), s.painted);
         EXPECT_EQ(grid->hasFocus(), s.focused);
     }
 }

@@ -1,6 +1,8 @@
-// The draw grid on the offscreen platform: point to cell, presses, keys and pixels.
+// The draw grid on the offscreen platform: point to cell, presses, keys and pixels,
+// the cells' pictures given by a probe (grid_probe.h).
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "drawgrid.h"
+#include "grid_probe.h"
 #include "modal_responder.h"
 #include "rtl/errors.h"
 
@@ -17,6 +20,7 @@ namespace {
 using platform::TDrawGrid;
 using platform::TGridCoord;
 using platform::TGridRect;
+using testsupport::Cells;
 
 const QColor Silver(192, 192, 192);
 const QColor CardRed(200, 30, 40);
@@ -28,14 +32,9 @@ struct Press {
     int y;
 };
 
-struct Drawn {
-    int col;
-    int row;
-    QRect rect;
-};
-
 // A shown, active window holding a grid laid out like the board: 6 × 4 cells of
-// 71 × 96 with lines 2 wide, at 8, 8, outer 442 × 396.
+// 71 × 96 with lines 2 wide, at 8, 8, outer 442 × 396; every cell shows its fill
+// until the test shows a picture in it.
 class GridTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,11 +44,7 @@ protected:
         grid->setDefaultColWidth(71);
         grid->setDefaultRowHeight(96);
         grid->setGeometry(8, 8, 442, 396);
-        grid->OnDrawCell = [this](int col, int row, const QRect& rect, platform::TGridDrawState, QPainter& painter) {
-            drawn.push_back({col, row, rect});
-            if (paintRed)
-                painter.fillRect(rect, CardRed);
-        };
+        grid->setPictures(&probe.pictures);
         grid->OnMouseDown = [this](Qt::MouseButton button, platform::TShiftState shift, int x, int y) {
             presses.push_back({button, shift.Double, x, y});
         };
@@ -67,13 +62,23 @@ protected:
     TGridCoord current() const { return {grid->Col(), grid->Row()}; }
     // A grabbed client pixel.
     QColor pixel(const QImage& image, int x, int y) const { return image.pixelColor(at(x, y)); }
+    // The cells that show colour on screen.
+    Cells cellsShowing(const QColor& colour) { return testsupport::GridProbe::cellsShowing(host, *grid, colour); }
 
+    testsupport::GridProbe probe;  // outlives the grid
     QWidget host;
     TDrawGrid* grid = nullptr;
     std::vector<Press> presses;
-    std::vector<Drawn> drawn;
-    bool paintRed = false;
 };
+
+Cells allCells()
+{
+    Cells all;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 6; ++col)
+            all.insert({col, row});
+    return all;
+}
 
 TEST_F(GridTest, MouseToCellGivesTheCellLeftOfAndAboveALineAndMinusOneOffTheGrid)
 {
@@ -255,32 +260,36 @@ TEST_F(GridTest, KeysMoveTheCurrentCellWithinTheGridAndCallNoPressHandler)
     EXPECT_TRUE(presses.empty());
 }
 
-TEST_F(GridTest, RepaintDrawsEveryCellRowByRowBeforeReturning)
+// Each cell's picture from its corner at col × 73, row × 98 over 71 × 96; the order
+// of the cells is the one the error test below shows.
+TEST_F(GridTest, RepaintDrawsEveryCellBeforeReturning)
 {
-    drawn.clear();
+    QTest::qWait(50);
+    probe.show(CardRed);
     grid->Repaint();
-    ASSERT_EQ(drawn.size(), 24u);
-    for (int i = 0; i < 24; ++i) {
-        const int col = i % 6;
-        const int row = i / 6;
-        EXPECT_EQ(drawn[static_cast<std::size_t>(i)].col, col);
-        EXPECT_EQ(drawn[static_cast<std::size_t>(i)].row, row);
-        EXPECT_EQ(drawn[static_cast<std::size_t>(i)].rect, QRect(col * 73, row * 98, 71, 96));
-    }
+    EXPECT_EQ(cellsShowing(CardRed), allCells());
+    const QImage shot = host.screen()->grabWindow(host.winId()).toImage();
+    const auto shown = [&](int x, int y) { return shot.pixelColor(grid->mapTo(&host, at(x, y))); };
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 6; ++col) {
+            const QRect r(col * 73, row * 98, 71, 96);
+            EXPECT_EQ(grid->CellRect(col, row), r);
+            for (const QPoint p : {r.topLeft(), r.bottomRight(), r.topRight(), r.bottomLeft()})
+                EXPECT_EQ(shown(p.x(), p.y()), CardRed) << col << "," << row;
+            EXPECT_EQ(shown(r.right() + 1, r.top()), Silver) << col << "," << row;
+            EXPECT_EQ(shown(r.left(), r.bottom() + 1), Silver) << col << "," << row;
+        }
 }
 
 TEST_F(GridTest, AMoveRepaintsOnlyTheCellsWhoseMarkingChanges)
 {
     QTest::mouseClick(grid, Qt::LeftButton, {}, cell(0, 0));
     QTest::qWait(50);
-    drawn.clear();
+    probe.show(CardRed);
     QTest::keyClick(grid, Qt::Key_Right);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !drawn.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cellsShowing(CardRed).empty(); }));
     QTest::qWait(50);
-    std::set<std::pair<int, int>> cells;
-    for (const Drawn& d : drawn)
-        cells.insert({d.col, d.row});
-    EXPECT_EQ(cells, (std::set<std::pair<int, int>>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(cellsShowing(CardRed), (Cells{{0, 0}, {1, 0}}));
 }
 
 TEST_F(GridTest, PixelsShowSilverLinesWindowFillAndHighlightForTheSelectedCellWhileUnfocused)
@@ -306,7 +315,7 @@ TEST_F(GridTest, ADisabledGridIsPaintedAsAnEnabledOne)
 
 TEST_F(GridTest, AFocusedCurrentCellGetsTheWindowFillAndAnInvertedDottedRectangle)
 {
-    paintRed = true;
+    probe.show(CardRed);
     QTest::mouseClick(grid, Qt::LeftButton, {}, cell(1, 2));
     ASSERT_TRUE(grid->hasFocus());
     const QImage focused = grid->grab().toImage();
@@ -321,12 +330,12 @@ TEST_F(GridTest, AFocusedCurrentCellGetsTheWindowFillAndAnInvertedDottedRectangl
     EXPECT_EQ(pixel(focused, 10, 10), CardRed);                     // the old current cell
 
     // Without the picture, the focused current cell shows the window colour, not the highlight.
-    paintRed = false;
+    probe.bilder[0].reset();
     const QImage plain = grid->grab().toImage();
     EXPECT_EQ(pixel(plain, r.left() + 5, r.top() + 5), grid->palette().color(QPalette::Active, QPalette::Base));
 
     // The arrow keys take the rectangle along; losing the focus removes it.
-    paintRed = true;
+    probe.show(CardRed);
     QTest::keyClick(grid, Qt::Key_Right);
     const QImage moved = grid->grab().toImage();
     EXPECT_EQ(pixel(moved, r.left(), r.top()), CardRed);
@@ -339,15 +348,14 @@ TEST_F(GridTest, AFocusedCurrentCellGetsTheWindowFillAndAnInvertedDottedRectangl
 TEST_F(GridTest, CellSizeSettersMarkTheWholeGridEvenWhenTheValueStays)
 {
     QTest::qWait(50);
-    drawn.clear();
+    probe.show(CardRed);
     grid->setDefaultColWidth(71);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return drawn.size() >= 24u; }));
-    EXPECT_EQ(drawn.size(), 24u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cellsShowing(CardRed) == allCells(); }));
     QTest::qWait(50);
-    drawn.clear();
+    const QColor blue(20, 40, 200);
+    probe.show(blue);
     grid->setDefaultRowHeight(96);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return drawn.size() >= 24u; }));
-    EXPECT_EQ(drawn.size(), 24u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cellsShowing(blue) == allCells(); }));
 }
 
 TEST_F(GridTest, AnErrorInAHandlerEndsItInTheErrorBoxAndTheGridGoesOn)
@@ -360,20 +368,30 @@ TEST_F(GridTest, AnErrorInAHandlerEndsItInTheErrorBoxAndTheGridGoesOn)
     EXPECT_EQ(responder.boxes()[0].text, QString::fromUtf8("Fehler bei Bereichsprüfung."));
     EXPECT_EQ(current(), (TGridCoord{2, 1}));
 
-    // A failing cell ends the painting there; the box comes once the painting is over.
-    grid->OnDrawCell = [this](int col, int row, const QRect& rect, platform::TGridDrawState, QPainter&) {
-        drawn.push_back({col, row, rect});
-        if (col == 2 && row == 1)
-            throw rtl::EIntOverflow();
-    };
+    // A failing cell (a picture number outside 0..12) ends the painting there, the
+    // cells painted row by row from the top, each row from the left; the box comes
+    // once the painting is over.
+    const QColor before(20, 40, 200);
+    probe.show(before);
+    grid->Repaint();
+    probe.show(CardRed);
+    probe.karten(2, 1) = {13, false};
     testsupport::ModalResponder second;
     second.closeBox();
-    drawn.clear();
     grid->Repaint();
     ASSERT_TRUE(second.waitUntilDone());
-    EXPECT_EQ(second.boxes()[0].text, QString::fromUtf8("Integerüberlauf."));
-    ASSERT_FALSE(drawn.empty());
-    EXPECT_EQ(drawn.size(), 9u);  // row 0, then row 1 up to column 2
+    EXPECT_EQ(second.boxes()[0].text, QString::fromUtf8("Fehler bei Bereichsprüfung."));
+    Cells painted;  // row 0, then row 1 up to column 2
+    for (int col = 0; col < 6; ++col)
+        painted.insert({col, 0});
+    painted.insert({0, 1});
+    painted.insert({1, 1});
+    EXPECT_EQ(cellsShowing(CardRed), painted);
+    Cells left = allCells();
+    for (const auto& c : painted)
+        left.erase(c);
+    left.erase({2, 1});
+    EXPECT_EQ(cellsShowing(before), left);
 }
 
 } // namespace

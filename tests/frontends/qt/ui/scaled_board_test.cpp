@@ -4,6 +4,8 @@
 // of the wrong size falling back to the ordinary picture without a box. Each suite
 // runs at the scale its name gives, AtEveryScale at all three (see CMakeLists.txt).
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <optional>
@@ -225,9 +227,10 @@ TEST_F(AtOneAndAHalf, EveryCellHasTheSameDeviceSizeAndTheSameScalingOfItsPicture
         for (int c = 0; c < game::Spalten; ++c) {
             SCOPED_TRACE("cell " + std::to_string(c) + ", " + std::to_string(r));
             const QRect cell = cells[std::size_t(c)][std::size_t(r)];
-            // 71 × 96 layout pixels at 1.5, rounded down; the corner within a device
-            // pixel of where the layout puts it.
-            EXPECT_EQ(cell.size(), QSize(106, 144));
+            // 71 × 96 layout pixels at 1.5, each length rounded to the nearest
+            // (pictures::DeviceScale); the corner within a device pixel of where the
+            // layout puts it.
+            EXPECT_EQ(cell.size(), QSize(107, 144));
             EXPECT_LE((cell.topLeft() - layoutPixels({c, r}).topLeft()).manhattanLength(), 1);
             EXPECT_TRUE(showsFile(image, cell, slotAt({c, r}), true));
             if (slotAt({c, r}) != 0)
@@ -247,7 +250,7 @@ TEST_F(AtOneAndAHalf, EveryCellHasTheSameDeviceSizeAndTheSameScalingOfItsPicture
     for (int r = 0; r + 1 < game::Zeilen; ++r)
         gaps.push_back(cells[0][std::size_t(r + 1)].top() - cells[0][std::size_t(r)].bottom() - 1);
     for (const int gap : gaps)
-        EXPECT_TRUE(gap == 3 || gap == 4) << gap << " device pixels between two cells";
+        EXPECT_TRUE(gap == 2 || gap == 3) << gap << " device pixels between two cells";
 
     // Smooth scaling blends the twice-size picture's single-pixel checkerboard;
     // pixels repeated here and there would keep its black.
@@ -270,6 +273,34 @@ TEST_F(AtOneAndAHalf, EveryCellHasTheSameDeviceSizeAndTheSameScalingOfItsPicture
                 << "frame pixel " << x << ", " << y << " is " << QColor(p).name().toStdString();
         }
     EXPECT_TRUE(responder.boxes().empty());
+}
+
+// Qt repaints a marked layout rectangle in device pixels rounded from the window's
+// own origin; the cells a move of the focus marks (pictures::MarkRect) come out as
+// a repaint of the whole board paints them, the focus rectangle moved and the old
+// one gone without a trace.
+TEST_F(AtEveryScale, AMoveOfTheFocusLeavesThePixelsOfAWholeRepaint)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    turnUpPair(4);
+    platform::TDrawGrid& tisch = w().Tisch();
+    tisch.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tisch.hasFocus(); }));
+    QTest::keyClick(&tisch, Qt::Key_Home, Qt::ControlModifier);  // from cell 0, 0 every key below moves
+    const QRect client = testsupport::devicePixels(tisch, tisch.clientRect());
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up}) {
+        SCOPED_TRACE(key);
+        tisch.Repaint();
+        const QImage before = testsupport::deviceShot(w()).copy(client);
+        QTest::keyClick(&tisch, key);
+        // A synchronous repaint of any part of the window first paints what is marked.
+        QCoreApplication::processEvents();
+        w().repaint(QRect(0, 0, 1, 1));
+        const QImage moved = testsupport::deviceShot(w()).copy(client);
+        EXPECT_NE(moved, before) << "the focus rectangle did not move";
+        tisch.Repaint();
+        EXPECT_EQ(moved, testsupport::deviceShot(w()).copy(client)) << "at " << tisch.Col() << ", " << tisch.Row();
+    }
 }
 
 // What can be wrong with a twice-size file, each shown by the ordinary picture.

@@ -2,6 +2,7 @@
 // board view as the grid they size, on picture folders written to a temporary
 // working folder and read through the host's file system.
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTest>
@@ -29,7 +30,6 @@ public:
     {
         window.resize(463, 480);
         grid = &board.Tisch();
-        grid->OnDrawCell = [this](int, int, const QRect&, platform::TGridDrawState, QPainter&) { ++paints; };
         grid->installEventFilter(this);
     }
     ~TestHost() override { grid->removeEventFilter(this); }
@@ -39,6 +39,9 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // A painting of the whole client area, the cells and lines all painted.
+        if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().contains(grid->clientRect()))
+            ++paints;
         if (event->type() == QEvent::Resize) {
             const QSize s = static_cast<QResizeEvent*>(event)->size();
             calls.push_back("resize " + std::to_string(s.width()) + "x" + std::to_string(s.height()));
@@ -145,8 +148,8 @@ TEST_F(BildwahlTest, ASetChangeRepaintsNothingItselfButMarksTheWholeBoard)
     host.paints = 0;
     pictures::Bildwechsel(pictures::Urlaub, bilder, host.board, host, bitmap::hostFileSystem());
     EXPECT_EQ(host.paints, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.paints >= 24; }));
-    EXPECT_EQ(host.paints, 24);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.paints >= 1; }));
+    EXPECT_EQ(host.paints, 1);
 }
 
 TEST_F(BildwahlTest, ChoosingTheSetInUseReadsItsFilesAgain)

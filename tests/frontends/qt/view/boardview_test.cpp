@@ -1,10 +1,12 @@
 // The board view on the offscreen platform: its settings, the card pictures on
 // screen, presses, the cursor and the reveal tick.
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <vector>
 
 #include "picture_folder.h"
@@ -13,6 +15,28 @@
 namespace {
 
 using view::TBoardView;
+
+// Calls painted at each painting of the grid that takes in its whole client area.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(platform::TDrawGrid& grid, std::function<void()> painted) : grid_(grid), painted_(std::move(painted))
+    {
+        grid_.installEventFilter(this);
+    }
+    ~PaintWatch() override { grid_.removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint
+            && static_cast<QPaintEvent*>(event)->region().contains(grid_.clientRect()))
+            painted_();
+        return false;
+    }
+
+private:
+    platform::TDrawGrid& grid_;
+    std::function<void()> painted_;
+};
 
 // A shown window with the board view, thirteen solid 71 × 96 pictures (slot n
 // in colour(0, n)) and 24 card backs; Uhr disarmed as the board setup leaves it.
@@ -191,12 +215,9 @@ TEST_F(BoardViewTest, RepaintBoardShowsTheBoardAsItWasDuringTheCall)
 
 TEST_F(BoardViewTest, TheTickRepaintsWhileArmedThenDisarmsAfterOneSecond)
 {
-    // Record, for each painted cell, whether Uhr was still armed.
+    // Record, for each painting of the whole board, whether Uhr was still armed.
     std::vector<bool> armedWhilePainting;
-    tisch().OnDrawCell = [&](int col, int row, const QRect&, platform::TGridDrawState, QPainter& painter) {
-        armedWhilePainting.push_back(board->Uhr().Enabled());
-        board->TischDrawCell(col, row, painter);
-    };
+    PaintWatch watch(tisch(), [&] { armedWhilePainting.push_back(board->Uhr().Enabled()); });
     karten(4, 3).Verdeckt = false;
     board->repaintBoard();
     karten(4, 3).Verdeckt = true;
@@ -207,9 +228,8 @@ TEST_F(BoardViewTest, TheTickRepaintsWhileArmedThenDisarmsAfterOneSecond)
     EXPECT_EQ(onScreen(4 * 73 + 5, 3 * 98 + 5), testsupport::colour(0, karten(4, 3).Bild));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !board->Uhr().Enabled(); }));
     EXPECT_EQ(onScreen(4 * 73 + 5, 3 * 98 + 5), testsupport::colour(0, 0));
-    ASSERT_GE(armedWhilePainting.size(), 24u);
-    for (std::size_t i = 0; i < 24; ++i)
-        EXPECT_TRUE(armedWhilePainting[i]);
+    ASSERT_GE(armedWhilePainting.size(), 1u);
+    EXPECT_TRUE(armedWhilePainting[0]);
     const std::size_t paintsAfterTick = armedWhilePainting.size();
     QTest::qWait(1300);
     EXPECT_FALSE(board->Uhr().Enabled());
