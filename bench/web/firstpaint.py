@@ -71,9 +71,9 @@ def loads_page(site, back_only=False):
     """The loading page for the site: its start-up pictures as the game's page lists
     them (or the card back alone), the game's script wrapped in a function nobody
     calls."""
-    listed = re.search(r"for \(const url of \[\.\.\.(\[.*?\])", (site / "index.html").read_text(), re.S)
+    listed = re.search(r"for \(const url of \[\.\.\.(\[.*?\])", (site / "start.js").read_text(), re.S)
     if not listed:
-        sys.exit("firstpaint: no list of start-up pictures in index.html")
+        sys.exit("firstpaint: no list of start-up pictures in start.js")
     (site / "script-unrun.js").write_text("function unrun() {\n" + (site / "paarfix.js").read_text() + "\n}\n")
     files = json.loads(listed.group(1))
     return LOADS.replace("@FILES@", json.dumps(files[:1] if back_only else files))

@@ -22,6 +22,7 @@ TYPES = {
     ".woff2": "font/woff2",
     ".bmp": "image/bmp",
     ".png": "image/png",
+    ".svg": "image/svg+xml",
     ".txt": "text/plain; charset=utf-8",
 }
 
@@ -58,6 +59,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
+        for name, value in (self.behaviour or {}).get("headers", {}).items():
+            self.send_header(name, value)
         super().end_headers()
 
     def do_GET(self):
@@ -147,11 +150,12 @@ def compressed(path):
 
 class SiteServer:
     """A threaded server of folder on 127.0.0.1:port (0: a free one), running in a
-    thread of its own until stop()."""
+    thread of its own until stop(), with headers added to every answer."""
 
-    def __init__(self, folder, port=0):
+    def __init__(self, folder, port=0, headers=None):
         self.requests = []
-        self.behaviour = {"hang": False, "released": threading.Event()}
+        # headers: sent with every answer besides the server's own, as a host adds its policy.
+        self.behaviour = {"hang": False, "released": threading.Event(), "headers": dict(headers or {})}
         handler = type("Handler", (SiteHandler,), {"requests": self.requests, "behaviour": self.behaviour})
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port),
                                                      functools.partial(handler, directory=str(folder)))
