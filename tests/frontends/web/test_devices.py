@@ -69,6 +69,19 @@ class DesktopTest(WebCase):
                          '"Paarfix Sans", sans-serif')
 
 
+class FocusTest(WebCase):
+    def test_a_focused_status_field_shows_its_focus(self):
+        page = self.open()
+        for field in page.js("[...document.querySelectorAll('input.status')].map(e => e.id)"):
+            with self.subTest(field):
+                look = f"(() => {{ const s = getComputedStyle(document.getElementById('{field}'));" \
+                       " return [s.outlineStyle, s.outlineWidth]; })()"
+                self.assertEqual(page.js(look)[0], "none")
+                page.click(f"#{field}")
+                self.assertEqual(page.js("document.activeElement.id"), field)
+                self.assertEqual(page.js(look), ["dotted", "1px"])
+
+
 class MenuKeysTest(WebCase):
     def test_the_menu_by_keyboard(self):
         page = self.open()
@@ -87,9 +100,13 @@ class MenuKeysTest(WebCase):
         self.assertEqual(page.js("document.querySelector('.dropdown:not([hidden])')"), None)
         self.assertTrue(page.entry("Tiere")["checked"])
         page.set_name = "Tiere"
-        # F10 selects the bar; the arrows walk it, Enter runs the command on it.
+        # F10 selects the bar without opening a list; the arrows walk it, Enter runs
+        # the command on it.
         page.key("F10")
+        self.assertEqual(page.js("[MainWindow.menu.open, document.querySelector('.dropdown:not([hidden])')]"),
+                         [0, None])
         page.key("ArrowRight")
+        self.assertEqual(page.js("document.querySelector('.dropdown:not([hidden])')"), None)
         page.key("Enter")
         page.press(0, 0)
         self.assertNotIn(page.slot_shown(0, 0), (None, 0), "Enter on Spielbeginn did not start the game")

@@ -28,8 +28,7 @@ class HelpTest(WebCase):
         page.key("x")
         page.key("Enter")
         self.assertEqual(page.js("document.getElementById('MemoTip').value"), RULES, "typing changed the rules")
-        # Esc closes no help window; while it is open the main window takes no input.
-        page.key("Escape")
+        # While it is open the main window takes no input.
         page.click('.menubar .entry[data-name="Datei"]')
         self.assertEqual(page.js("document.querySelector('.dropdown:not([hidden])')"), None)
         self.assertEqual(page.box()["caption"], "Anleitung")
@@ -37,6 +36,53 @@ class HelpTest(WebCase):
         self.assertIsNone(page.box())
         page.menu("Datei", "NeuMischen")
         self.assertEqual(page.status(), ["0", "0", "0"])
+
+    def tab_to(self, page, selector):
+        """Presses Tab until the focus is on selector inside the topmost window."""
+        for _ in range(8):
+            page.key("Tab")
+            if page.js(f"document.activeElement === Modal.top().win.element.querySelector({selector!r})"):
+                return
+        self.fail(f"Tab never reached {selector}")
+
+    def test_every_window_closes_by_the_keyboard(self):
+        page = self.open()
+        info = lambda: page.menu("Hilfe", "Info")  # noqa: E731
+
+        def autor():
+            info()
+            self.tab_to(page, "#Copyright")
+            page.key("Enter")
+
+        # (window, how it opens, the key that closes it after Tab reached what, the window below it)
+        cases = [
+            ("Anleitung", lambda: page.menu("Hilfe", "Tips"), "Escape", None, None),
+            ("Über das Programm", info, "Escape", None, None),
+            ("Der Autor", autor, "Escape", None, "Über das Programm"),
+            ("Anleitung", lambda: page.menu("Hilfe", "Tips"), "Enter", ".caption .close", None),
+            ("Über das Programm", info, " ", ".caption .close", None),
+            ("Der Autor", autor, "Enter", ".caption .close", "Über das Programm"),
+        ]
+        for caption, open_it, key, tab_to, below in cases:
+            with self.subTest(caption, key=key, tab_to=tab_to):
+                open_it()
+                self.assertEqual(page.box()["caption"], caption)
+                if tab_to:
+                    self.tab_to(page, tab_to)
+                page.key(key)
+                box = page.box()
+                self.assertEqual(box and box["caption"], below)
+                if below:
+                    page.key("Escape")
+                    self.assertIsNone(page.box())
+        # A box's close box is reached by Tab too, and Enter on it gives the close
+        # box's answer, not the default button's (Ja, which would give up the game).
+        page.deal_and_start()
+        page.menu("Datei", "Abbruch")
+        self.tab_to(page, ".caption .close")
+        page.key("Enter")
+        self.assertIsNone(page.box())
+        self.assertTrue(page.entry("Spielbeginn")["enabled"], "Enter on the close box gave up the game")
 
     def test_the_links_change_their_look_under_the_pointer(self):
         page = self.open()

@@ -120,10 +120,11 @@ class PageWindow {
       minimize.setAttribute('aria-label', 'Minimieren');
       minimize.addEventListener('click', () => this.minimize());
     }
+    // The close box is in the tab order, so that every window closes by the keyboard.
     const close = element('button', 'close', bar);
-    close.tabIndex = -1;
     close.setAttribute('aria-label', 'Schließen');
     close.addEventListener('click', () => this.onClose && this.onClose());
+    this.closeBox = close;
     this.frame = frame;
     this.client = element('div', 'client', frame);
     if (layout.client) {
@@ -263,10 +264,10 @@ const Modal = {
 
   top() { return this.layers.length ? this.layers[this.layers.length - 1] : null; },
 
-  // Tab and Shift+Tab stay inside the topmost window.
+  // Tab and Shift+Tab stay inside the topmost window, its close box included.
   trapTab(event, entry) {
     const focusable = [...entry.win.element.querySelectorAll('button, textarea, input, a[href], [tabindex="0"]')]
-      .filter((e) => e.tabIndex >= 0 && !e.closest('.caption') && e.offsetParent !== null);
+      .filter((e) => e.tabIndex >= 0 && e.offsetParent !== null);
     if (!focusable.length) {
       event.preventDefault();
       return;
