@@ -79,6 +79,7 @@ const Desktop = {
     this.scale = Math.min(1, w ? innerWidth / w : 1, h ? innerHeight / h : 1);
     const style = this.element.style;
     style.transform = this.scale < 1 ? `scale(${this.scale})` : '';
+    style.setProperty('--desktop-scale', String(this.scale));
     style.width = `${this.width()}px`;
     style.height = `${this.height()}px`;
     document.documentElement.classList.toggle('scaled', this.scale < 1);
