@@ -42,7 +42,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     # Set per server: a list that every request's path is appended to.
     requests = None
-    # Set per server: while its "hang" is set, a request is taken and never answered.
+    # Set per server: while its gate is shut, a request is taken and held: answered
+    # once the gate opens, never when the server stops first.
     behaviour = None
 
     def setup(self):
@@ -72,10 +73,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def answer(self, with_body):
         if self.requests is not None:
             self.requests.append(self.path)
-        if self.behaviour is not None and self.behaviour.get("hang"):
-            self.behaviour["released"].wait()
-            self.close_connection = True
-            return
+        if self.behaviour is not None and not self.behaviour["gate"].is_set():
+            with self.behaviour["lock"]:
+                self.behaviour["held"].append(self.path)
+            self.behaviour["gate"].wait()
+            if self.behaviour["stopped"]:
+                self.close_connection = True
+                return
         path = self.file_path()
         if path is None:
             # Folders without an index, redirects and missing files as the library answers them.
@@ -155,7 +159,9 @@ class SiteServer:
     def __init__(self, folder, port=0, headers=None):
         self.requests = []
         # headers: sent with every answer besides the server's own, as a host adds its policy.
-        self.behaviour = {"hang": False, "released": threading.Event(), "headers": dict(headers or {})}
+        self.behaviour = {"gate": threading.Event(), "stopped": False, "held": [], "lock": threading.Lock(),
+                          "headers": dict(headers or {})}
+        self.behaviour["gate"].set()
         handler = type("Handler", (SiteHandler,), {"requests": self.requests, "behaviour": self.behaviour})
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port),
                                                      functools.partial(handler, directory=str(folder)))
@@ -166,12 +172,23 @@ class SiteServer:
         self.thread.start()
 
     def hang(self):
-        """From now on every request is taken and never answered, as by a server that
-        accepts connections and has stopped working; stop() lets them go."""
-        self.behaviour["hang"] = True
+        """From now on every request is taken and held, as by a server that accepts
+        connections and has stopped working, until release() answers them or
+        stop() drops them."""
+        self.behaviour["gate"].clear()
+
+    def held(self):
+        """The paths of the requests taken since hang(), answered or not."""
+        with self.behaviour["lock"]:
+            return list(self.behaviour["held"])
+
+    def release(self):
+        """Answers the requests held, and every later one at once."""
+        self.behaviour["gate"].set()
 
     def stop(self):
-        self.behaviour["released"].set()
+        self.behaviour["stopped"] = True
+        self.behaviour["gate"].set()
         self.httpd.shutdown()
         self.httpd.server_close()
         self.thread.join()

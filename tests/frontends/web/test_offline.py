@@ -2,6 +2,7 @@
 plays with the site's server gone, from the copy the service worker keeps."""
 
 import json
+import time
 import unittest
 
 from page_driver import WebCase, serve
@@ -61,6 +62,37 @@ class OfflineTest(WebCase):
             # A set change reads from the copy at once, with the network still silent.
             page.choose_set("Tiere")
             self.assertIsNone(page.box(), "a picture was missing")
+            self.assertEqual(page.slot_shown(0, 0), 0)
+        finally:
+            server.stop()
+
+    def test_a_set_change_asks_for_its_files_at_once(self):
+        server = serve.SiteServer(self.site.root)
+        try:
+            page = self.open(url=server.url)
+            page.page.wait_for("navigator.serviceWorker.controller !== null", timeout=60)
+            files = page.js(self.LISTED)[0]
+            page.page.wait_for(f"{self.STORED}.then(n => n === {files})", timeout=60)
+            # With no answer coming, reads one after the other would leave one request
+            # at the server; the browser sends at most six at once to one server. The
+            # stored copy is bypassed, which would answer after its wait and let the
+            # next read go out.
+            page.page.send("Network.enable")
+            page.page.send("Network.setBypassServiceWorker", {"bypass": True})
+            server.hang()
+            page.click('.menubar .entry[data-name="Bilderwahl"]')
+            page.page.post("Runtime.evaluate", {"expression": "document.querySelector("
+                           "'.dropdown .item[data-name=\"Tiere\"]').click()"})
+            start = time.monotonic()
+            while len([p for p in server.held() if p.startswith("/Bilder/Tiere/")]) < 6:
+                self.assertLess(time.monotonic() - start, 60,
+                                f"the set change's requests came one at a time: {server.held()}")
+                time.sleep(0.05)
+            server.release()
+            page.settle()
+            page.set_name = "Tiere"
+            self.assertIsNone(page.box())
+            self.assertTrue(page.entry("Tiere")["checked"])
             self.assertEqual(page.slot_shown(0, 0), 0)
         finally:
             server.stop()
