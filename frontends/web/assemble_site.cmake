@@ -1,5 +1,5 @@
-# Assembles the static site (cmake -P): the page from PAGE with its style sheet
-# inside it; its scripts joined into one with the windows' descriptions from DATA and
+# Assembles the static site (cmake -P): the page from PAGE with its style sheet and
+# its first script; its other scripts joined into one with the windows' descriptions from DATA and
 # the glue of the program built in PROGRAM; the program's code, the fonts, the icons,
 # the author picture and the pictures DATA lists; the service worker with the list of
 # every file and a digest of them all; then the zip ZIP of the whole site.
@@ -40,6 +40,8 @@ string(APPEND script "// The windows' descriptions, written from the core's layo
 string(APPEND script "const PaarfixLayouts = ${layouts};\n")
 string(APPEND script "// Each slot file's twice-size file, as the program names them.\n")
 string(APPEND script "const PaarfixSharp = ${sharp};\n")
+string(JSON sets GET "${listing}" sets)
+string(APPEND script "// Each set's files, in the order a set change reads them.\nconst PaarfixSets = ${sets};\n")
 foreach(part queue windows menu main_window boxes help page)
   file(READ "${PAGE}/js/${part}.js" text)
   string(APPEND script "${text}\n")
@@ -49,20 +51,23 @@ string(APPEND script "${glue}\n")
 write_if_changed(paarfix.js script)
 place("${PROGRAM}/paarfix.wasm" paarfix.wasm)
 
-# The page's style sheet inside it, and the start-up pictures, which load with its
-# first script; their list is the program's own.
+# The page, its style sheet and its first script, which loads the start-up pictures;
+# their list is the program's own.
 string(JSON start GET "${listing}" start)
 string(JSON startSharp GET "${listing}" startSharp)
-file(READ "${PAGE}/index.html" page)
-file(READ "${PAGE}/page.css" style)
-string(REPLACE "@START_FILES@" "${start}" page "${page}")
-string(REPLACE "@START_SHARP_FILES@" "${startSharp}" page "${page}")
-string(REPLACE "@PAGE_CSS@" "\n${style}" page "${page}")
-write_if_changed(index.html page)
+file(READ "${PAGE}/js/start.js" first)
+string(REPLACE "@START_FILES@" "${start}" first "${first}")
+string(REPLACE "@START_SHARP_FILES@" "${startSharp}" first "${first}")
+write_if_changed(start.js first)
+place("${PAGE}/index.html" index.html)
+place("${PAGE}/page.css" page.css)
 
 place("${PAGE}/manifest.webmanifest" manifest.webmanifest)
 foreach(font paarfix-sans.woff2 paarfix-sans-bold.woff2 LICENSE.txt)
   place("${PAGE}/fonts/${font}" "fonts/${font}")
+endforeach()
+foreach(glyph minimize.png close.png bubble.svg error.svg)
+  place("${PAGE}/glyphs/${glyph}" "glyphs/${glyph}")
 endforeach()
 place("${TOP}/resources/paarfix-32.png" icons/paarfix-32.png)
 foreach(size 48 64 128 256)
@@ -70,10 +75,12 @@ foreach(size 48 64 128 256)
 endforeach()
 place("${TOP}/resources/autor.bmp" autor.bmp)
 place("${TOP}/resources/autor@2x.bmp" autor@2x.bmp)
-list(APPEND files "./" index.html paarfix.js paarfix.wasm manifest.webmanifest
+list(APPEND files "./" index.html start.js page.css paarfix.js paarfix.wasm manifest.webmanifest
      fonts/paarfix-sans.woff2 fonts/paarfix-sans-bold.woff2 icons/paarfix-32.png icons/paarfix-48.png
-     icons/paarfix-64.png icons/paarfix-128.png icons/paarfix-256.png autor.bmp autor@2x.bmp)
-set(paths ${files})
+     icons/paarfix-64.png icons/paarfix-128.png icons/paarfix-256.png autor.bmp
+     glyphs/minimize.png glyphs/close.png glyphs/bubble.svg glyphs/error.svg)
+set(sharpFiles "autor@2x.bmp")  # the twice-size pictures, kept only where a screen uses them
+set(paths ${files} autor@2x.bmp)
 list(REMOVE_ITEM paths "./")
 
 string(JSON count LENGTH "${listing}" pictures)
@@ -85,7 +92,11 @@ foreach(i RANGE ${last})
     message(FATAL_ERROR "assemble_site.cmake: the picture ${file} is missing")
   endif()
   place("${TOP}/${file}" "${file}")
-  list(APPEND files "${url}")
+  if(file MATCHES "@2x\\.bmp$")
+    list(APPEND sharpFiles "${url}")
+  else()
+    list(APPEND files "${url}")
+  endif()
   list(APPEND paths "${file}")
 endforeach()
 
@@ -107,6 +118,8 @@ endforeach()
 file(READ "${PAGE}/sw.js" worker)
 string(REPLACE "@VERSION@" "${version}" worker "${worker}")
 string(REPLACE "@FILES@" "[${list}\n]" worker "${worker}")
+list(JOIN sharpFiles "\", \"" sharpList)
+string(REPLACE "@SHARP@" "[\"${sharpList}\"]" worker "${worker}")
 file(WRITE "${SITE}/sw.js" "${worker}")
 
 file(REMOVE "${ZIP}")

@@ -1,6 +1,7 @@
 // Writes what the site's build takes from the core: the picture files the program
 // reads (where each lies in the source tree and on the site, which ones the start-up
-// loads, and each slot file's twice-size file), from the set table, so that the site
+// loads, each set's files in the order a set change reads them, and each slot file's
+// twice-size file), from the set table, so that the site
 // holds exactly the pictures the program names; and the descriptions the page builds its windows from, from the
 // layouts, texts and menu tree, so that the page repeats none of them.
 #include <cstdio>
@@ -21,18 +22,22 @@ int main(int argc, char** argv)
     std::vector<std::string> start;
     std::vector<std::string> startSharp;
     std::vector<std::string> pictures;
+    std::vector<std::string> sets;
     web::JsonObject sharp;
     for (int n = 0; n < pictures::Bildzahl; ++n) {
         start.push_back(web::JsonString(web::SiteUrl(pictures::Pfad(pictures::StartSatz, n))));
         startSharp.push_back(web::JsonString(web::SiteUrl(pictures::Pfad2x(pictures::StartSatz, n))));
     }
     for (const pictures::TBildSatz* satz : pictures::BildSaetze) {
+        std::vector<std::string> files;
         for (int n = 0; n < pictures::Bildzahl; ++n) {
+            files.push_back(web::JsonString(web::SiteUrl(pictures::Pfad(*satz, n))));
             for (const std::string& path : {pictures::Pfad(*satz, n), pictures::Pfad2x(*satz, n)})
                 pictures.push_back(
                     web::JsonObject().add("file", web::SitePath(path)).add("url", web::SiteUrl(path)).str());
             sharp.add(web::SiteUrl(pictures::Pfad(*satz, n)), web::SiteUrl(pictures::Pfad2x(*satz, n)));
         }
+        sets.push_back(web::JsonArray(files));
     }
     const std::string layouts = web::JsonObject()
                                     .addJson("Paarfix", web::PaarfixLayout())
@@ -45,6 +50,7 @@ int main(int argc, char** argv)
                                  .addJson("start", web::JsonArray(start))
                                  .addJson("startSharp", web::JsonArray(startSharp))
                                  .addJson("sharp", sharp.str())
+                                 .addJson("sets", web::JsonArray(sets))
                                  .addJson("pictures", web::JsonArray(pictures))
                                  .addJson("layouts", layouts)
                                  .str();

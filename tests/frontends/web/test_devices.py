@@ -45,6 +45,60 @@ class PhoneTest(WebCase):
         self.assertIsNone(page.box())
 
 
+    # The width and height of the area where a tap reaches the target (the target
+    # itself or what lies inside it), along the lines through its middle, in steps
+    # of a quarter pixel.
+    HIT_AREA = """(selector) => {
+        const target = document.querySelector(selector);
+        const box = target.getBoundingClientRect();
+        const reaches = (x, y) => { const e = document.elementFromPoint(x, y); return Boolean(e && e.closest(selector) === target); };
+        const run = (at) => { let n = 0; for (let d = 0; d < 40 && at(d); d += 0.25) n++;
+            let m = 0; for (let d = -0.25; d > -40 && at(d); d -= 0.25) m++; return (n + m) * 0.25; };
+        const x = box.left + box.width / 2, y = box.top + box.height / 2;
+        return [run((d) => reaches(x + d, y)), run((d) => reaches(x, y + d))]; }"""
+
+    def shot(self, page):
+        x, y, w, h = page.rect("#Paarfix")
+        return page.page.send("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": x, "y": y, "width": w, "height": h, "scale": 1}})["data"]
+
+    def test_tap_targets_are_24_pixels_square_and_move_no_pixel(self):
+        metrics = dict(width=390, height=844, scale=3, mobile=True)
+        plain = self.open(**metrics)
+        self.assertFalse(plain.js("matchMedia('(pointer: coarse)').matches"))
+        unchanged = self.shot(plain)
+        self.browser.send("Target.closeTarget", {"targetId": self.pages.pop().page.target}, timeout=10)
+        page = self.open(**metrics, touch=True)
+        self.assertTrue(page.js("matchMedia('(pointer: coarse)').matches"))
+        self.assertEqual(self.shot(page), unchanged, "the hit areas moved pixels of the window")
+        # (what, what opens it first, the target, its least width and height). The
+        # main window's close box lies at the screen's right edge, 2 pixels from the
+        # minimise box: its area reaches the edge. A list's items lie 17 pixels apart:
+        # each has its row, and an item at the list's edge grows beyond it.
+        edge = 390 - page.rect("#Paarfix .caption .minimize")[0] - page.rect("#Paarfix .caption .minimize")[2]
+        targets = [
+            ("a menu bar entry", None, '.menubar .entry[data-name="Datei"]', 24, 24),
+            ("the main window's minimise box", None, "#Paarfix .caption .minimize", 24, 24),
+            ("the main window's close box", None, "#Paarfix .caption .close", edge, 24),
+            ("a list's first item", '.menubar .entry[data-name="Datei"]', '.dropdown .item[data-name="NeuMischen"]',
+             24, 17 * 390 / 469 + (24 - 17 * 390 / 469) / 2),
+            ("a box's button", "#Paarfix .caption .close", '.modal .buttons button[data-answer="2"]', 24, 24),
+            ("a box's close box", "#Paarfix .caption .close", ".modal .caption .close", 24, 24),
+        ]
+        for what, opener, target, least_width, least_height in targets:
+            with self.subTest(what):
+                if opener:
+                    page.tap_on(opener)
+                width, height = page.js(f"({self.HIT_AREA})({target!r})")
+                self.assertGreaterEqual(width, least_width - 0.5, f"{target}: {width} x {height}")
+                self.assertGreaterEqual(height, least_height - 0.5, f"{target}: {width} x {height}")
+                if opener and "modal" in target:
+                    page.key("n")
+                elif opener:
+                    page.key("Escape")
+                self.assertIsNone(page.box())
+
+
 class DesktopTest(WebCase):
     def test_at_scale_1_the_screen_shows_the_boards_pixels_unchanged(self):
         page = self.open(width=1024, height=768, scale=1)
@@ -69,6 +123,19 @@ class DesktopTest(WebCase):
                          '"Paarfix Sans", sans-serif')
 
 
+class FocusTest(WebCase):
+    def test_a_focused_status_field_shows_its_focus(self):
+        page = self.open()
+        for field in page.js("[...document.querySelectorAll('input.status')].map(e => e.id)"):
+            with self.subTest(field):
+                look = f"(() => {{ const s = getComputedStyle(document.getElementById('{field}'));" \
+                       " return [s.outlineStyle, s.outlineWidth]; })()"
+                self.assertEqual(page.js(look)[0], "none")
+                page.click(f"#{field}")
+                self.assertEqual(page.js("document.activeElement.id"), field)
+                self.assertEqual(page.js(look), ["dotted", "1px"])
+
+
 class MenuKeysTest(WebCase):
     def test_the_menu_by_keyboard(self):
         page = self.open()
@@ -87,9 +154,13 @@ class MenuKeysTest(WebCase):
         self.assertEqual(page.js("document.querySelector('.dropdown:not([hidden])')"), None)
         self.assertTrue(page.entry("Tiere")["checked"])
         page.set_name = "Tiere"
-        # F10 selects the bar; the arrows walk it, Enter runs the command on it.
+        # F10 selects the bar without opening a list; the arrows walk it, Enter runs
+        # the command on it.
         page.key("F10")
+        self.assertEqual(page.js("[MainWindow.menu.open, document.querySelector('.dropdown:not([hidden])')]"),
+                         [0, None])
         page.key("ArrowRight")
+        self.assertEqual(page.js("document.querySelector('.dropdown:not([hidden])')"), None)
         page.key("Enter")
         page.press(0, 0)
         self.assertNotIn(page.slot_shown(0, 0), (None, 0), "Enter on Spielbeginn did not start the game")

@@ -115,11 +115,15 @@ class GameTest(WebCase):
         self.assertEqual(page.slot_shown(*b), 0)
         self.assertNotIn(page.slot_shown(*a), (None, 0))
         # A press on a third card repaints the whole board: the pair is hidden at once.
-        third = next(c for c in CELLS if c not in (a, b, (b[0], b[1] + 1)))
+        # The third card is one after the pair: the cells before it may hold pairs
+        # found already, and a press on a face-up card changes nothing.
+        third = next(c for c in CELLS[CELLS.index(b) + 1:] if c != (b[0], b[1] + 1))
+        turns = page.status()[0]
         page.press(*third)
         self.assertEqual((page.slot_shown(*a), page.slot_shown(*b)), (0, 0))
         self.assertNotIn(page.slot_shown(*third), (None, 0))
-        self.assertEqual(page.status()[0], "1", "the third card counted as a second card")
+        # The deal may have given matches before the miss: the count is the miss's.
+        self.assertEqual(page.status()[0], turns, "the third card counted as a second card")
 
     def test_presses(self):
         page = self.open()

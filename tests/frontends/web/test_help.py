@@ -11,6 +11,33 @@ RULES = ("Es werden 12 Kartenpaare verdeckt hingelegt.\nDu musst die Pärchen er
          "sie offen liegen andernfalls werden sie \nwieder verdeckt.\nTrainiere also dein Gedächtnis!!!\n\nViel Spaß")
 
 
+# Each line of the rules window's text as the memo lays it out: a copy of the memo,
+# styled as it is computed, with each line in a span of its own; a line that wraps
+# has more than one box. Gives the boxes relative to the memo's client box, and that box.
+LINE_BOXES = """(() => {
+  const memo = document.getElementById('MemoTip');
+  const style = getComputedStyle(memo);
+  const copy = document.createElement('div');
+  for (const property of style) copy.style.setProperty(property, style.getPropertyValue(property));
+  copy.style.whiteSpace = 'pre-wrap';
+  copy.style.overflowWrap = 'break-word';
+  memo.parentElement.append(copy);
+  const lines = memo.value.split('\\n').map((text) => {
+    const span = document.createElement('span');
+    span.textContent = text || '\\u200b';
+    copy.append(span, '\\n');
+    return span;
+  });
+  const at = copy.getBoundingClientRect();
+  const left = at.left + copy.clientLeft, top = at.top + copy.clientTop;
+  const boxes = lines.map((span) => [...span.getClientRects()].map((r) =>
+    [r.left - left, r.top - top, r.right - left, r.bottom - top]));
+  const client = [copy.clientWidth, copy.clientHeight];
+  copy.remove();
+  return {boxes, client, memoClient: [memo.clientWidth, memo.clientHeight]};
+})()"""
+
+
 class HelpTest(WebCase):
     def style(self, page, selector):
         return page.js(f"""(() => {{ const e = document.querySelector({selector!r}); const s = getComputedStyle(e);
@@ -28,8 +55,7 @@ class HelpTest(WebCase):
         page.key("x")
         page.key("Enter")
         self.assertEqual(page.js("document.getElementById('MemoTip').value"), RULES, "typing changed the rules")
-        # Esc closes no help window; while it is open the main window takes no input.
-        page.key("Escape")
+        # While it is open the main window takes no input.
         page.click('.menubar .entry[data-name="Datei"]')
         self.assertEqual(page.js("document.querySelector('.dropdown:not([hidden])')"), None)
         self.assertEqual(page.box()["caption"], "Anleitung")
@@ -37,6 +63,75 @@ class HelpTest(WebCase):
         self.assertIsNone(page.box())
         page.menu("Datei", "NeuMischen")
         self.assertEqual(page.status(), ["0", "0", "0"])
+
+    def tab_to(self, page, selector):
+        """Presses Tab until the focus is on selector inside the topmost window."""
+        for _ in range(8):
+            page.key("Tab")
+            if page.js(f"document.activeElement === Modal.top().win.element.querySelector({selector!r})"):
+                return
+        self.fail(f"Tab never reached {selector}")
+
+    def test_every_window_closes_by_the_keyboard(self):
+        page = self.open()
+        info = lambda: page.menu("Hilfe", "Info")  # noqa: E731
+
+        def autor():
+            info()
+            self.tab_to(page, "#Copyright")
+            page.key("Enter")
+
+        # (window, how it opens, the key that closes it after Tab reached what, the window below it)
+        cases = [
+            ("Anleitung", lambda: page.menu("Hilfe", "Tips"), "Escape", None, None),
+            ("Über das Programm", info, "Escape", None, None),
+            ("Der Autor", autor, "Escape", None, "Über das Programm"),
+            ("Anleitung", lambda: page.menu("Hilfe", "Tips"), "Enter", ".caption .close", None),
+            ("Über das Programm", info, " ", ".caption .close", None),
+            ("Der Autor", autor, "Enter", ".caption .close", "Über das Programm"),
+        ]
+        for caption, open_it, key, tab_to, below in cases:
+            with self.subTest(caption, key=key, tab_to=tab_to):
+                open_it()
+                self.assertEqual(page.box()["caption"], caption)
+                if tab_to:
+                    self.tab_to(page, tab_to)
+                page.key(key)
+                box = page.box()
+                self.assertEqual(box and box["caption"], below)
+                if below:
+                    page.key("Escape")
+                    self.assertIsNone(page.box())
+        # A box's close box is reached by Tab too, and Enter on it gives the close
+        # box's answer, not the default button's (Ja, which would give up the game).
+        page.deal_and_start()
+        page.menu("Datei", "Abbruch")
+        self.tab_to(page, ".caption .close")
+        page.key("Enter")
+        self.assertIsNone(page.box())
+        self.assertTrue(page.entry("Spielbeginn")["enabled"], "Enter on the close box gave up the game")
+
+    def test_the_rules_show_every_line_whole_at_every_density(self):
+        for scale in (1, 1.5, 2, 3):
+            with self.subTest(scale=scale):
+                page = self.open(scale=scale)
+                page.page.wait_for("document.fonts.status === 'loaded'")
+                page.menu("Hilfe", "Tips")
+                laid = page.js(LINE_BOXES)
+                self.assertEqual(laid["client"], laid["memoClient"])
+                width, height = laid["client"]
+                self.assertEqual(len(laid["boxes"]), 10)
+                for n, boxes in enumerate(laid["boxes"], 1):
+                    self.assertEqual(len(boxes), 1, f"line {n} wraps")
+                # The last line's whole box, descender included, lies inside the client box.
+                left, top, right, bottom = laid["boxes"][-1][0]
+                self.assertTrue(0 <= left and right <= width and 0 <= top and bottom <= height,
+                                f"the last line's box {laid['boxes'][-1][0]} leaves the client box {width} x {height}")
+                # Nothing to scroll: the memo itself cannot be moved.
+                self.assertEqual(page.js("(() => { const m = document.getElementById('MemoTip');"
+                                         " m.scrollTop = 1000; m.scrollLeft = 1000;"
+                                         " return [m.scrollTop, m.scrollLeft]; })()"), [0, 0])
+                page.key("Escape")
 
     def test_the_links_change_their_look_under_the_pointer(self):
         page = self.open()

@@ -43,7 +43,8 @@ const Boxes = {
       } else if (event.key === 'Enter') {
         event.preventDefault();
         const focused = buttons.find((b) => b.button === document.activeElement);
-        answer((focused || buttons[description.default]).answer);
+        if (document.activeElement === win.closeBox) answer(description.close);
+        else answer((focused || buttons[description.default]).answer);
       } else if (event.key === 'Escape') {
         event.preventDefault();
         if (description.escape !== null) answer(description.escape);

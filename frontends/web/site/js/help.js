@@ -40,8 +40,13 @@ const HelpWindows = {
     if (!held.win) this.build(name, held);
     held.box = box;
     held.entry = Modal.open(held.win, (event) => {
-      // The windows have no buttons; Esc closes none of them.
-      if (event.type === 'keydown' && event.key === 'Tab') Modal.trapTab(event, held.entry);
+      if (event.type !== 'keydown') return;
+      if (event.key === 'Tab') Modal.trapTab(event, held.entry);
+      // Esc stands in for the desktop's Alt+F4, which belongs to the browser.
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        this.close(name);
+      }
     });
     const first = held.win.client.querySelector('textarea, a[href]');
     if (first && name === 'RegelnBox') first.focus({ preventScroll: true });
@@ -78,7 +83,14 @@ const HelpWindows = {
       if (label.wordWrap) made.classList.add('wrap');
       if (label.handCursor) made.style.cursor = 'pointer';
       if (link === 'Autor') {
+        // Reached by Tab and opened by Enter too, as the links are.
+        made.tabIndex = 0;
         made.addEventListener('click', () => this.show('Autor', 0));
+        made.addEventListener('keydown', (event) => {
+          if (event.key !== 'Enter') return;
+          event.preventDefault();
+          this.show('Autor', 0);
+        });
       } else if (link) {
         made.href = link;
         if (link.startsWith('http')) {

@@ -107,6 +107,7 @@ const MainWindow = {
     if (this.postedScale === null) this.postedScale = scale;
     if (scale === this.postedScale) return;
     this.postedScale = scale;
+    if (PaarfixPage.keepSharp) PaarfixPage.keepSharp();
     EventQueue.post(EventKind.Scale);
   },
 

@@ -124,12 +124,14 @@ class MenuBar {
     if (entry.command) this.onCommand(entry.command, entry.set === undefined ? -1 : entry.set);
   }
 
-  show(index, hot) {
+  // Selects a bar entry, with its list open unless withList is false (the bar
+  // selected by F10 or Alt, as on the desktop).
+  show(index, hot, withList = true) {
     this.close();
     this.open = index;
     const entry = this.entries[index];
     entry.element.classList.add('open');
-    if (entry.list) {
+    if (entry.list && withList) {
       entry.list.hidden = false;
       entry.list.style.left = `${entry.element.offsetLeft}px`;
       this.listShown = true;
@@ -188,8 +190,10 @@ class MenuBar {
     const count = this.entries.length;
     switch (event.key) {
       case 'Escape': this.close(); return true;
-      case 'ArrowLeft': this.show((this.open + count - 1) % count, this.listShown ? 0 : -1); return true;
-      case 'ArrowRight': this.show((this.open + 1) % count, this.listShown ? 0 : -1); return true;
+      case 'ArrowLeft':
+        this.show((this.open + count - 1) % count, this.listShown ? 0 : -1, this.listShown);
+        return true;
+      case 'ArrowRight': this.show((this.open + 1) % count, this.listShown ? 0 : -1, this.listShown); return true;
       case 'ArrowDown':
         if (!this.listShown) this.show(this.open, this.firstItem(entry));
         else this.moveHot(1);
@@ -217,7 +221,7 @@ class MenuBar {
   // Selects the bar, or leaves it when it is selected.
   toggleBar() {
     if (this.open >= 0) this.close();
-    else this.show(0, -1);
+    else this.show(0, -1, false);
   }
 
   // The bar entry whose access key letter is: its list opened at its first item, or

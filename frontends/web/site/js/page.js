@@ -84,14 +84,19 @@ const PaarfixPage = {
     this.mailLinkTimer = setTimeout(() => { this.mailLink = false; }, 1000);
   },
 
-  // Something the page cannot run without failed: the program, or the browser's
-  // support for it. The page says what; no game can start.
+  // Something the page cannot run without failed: the browser's WebAssembly (missing,
+  // or refused by the host's policy), or the program. The page says which, in the
+  // program's language; what went wrong in detail goes to the console.
   failed(reason) {
     if (this.ended) return;
     this.ended = true;
     const failure = document.getElementById('failure');
-    failure.hidden = false;
-    failure.querySelector('.reason').textContent = String(reason);
+    failure.classList.add('shown');
+    const noWasm = typeof WebAssembly !== 'object' || reason instanceof WebAssembly.CompileError
+      || /WebAssembly|wasm/i.test(String(reason));
+    failure.querySelector('.reason').textContent = noWasm
+      ? 'Dieser Browser führt hier kein WebAssembly aus.' : 'Das Programm ist auf einen Fehler gestoßen.';
+    console.warn('Paarfix:', reason);
   },
 };
 
@@ -124,12 +129,14 @@ Desktop.init();
 Desktop.onFit = () => MainWindow.fitPixels();
 
 // The program's code was compiled, and the start-up pictures loaded, by the page's
-// first script (index.html), while the rest of the page came in. The program starts
+// first script (js/start.js), while the rest of the page came in. The program starts
 // as soon as its code is ready; it waits for the pictures where it reads them.
 var Module = {
   instantiateWasm(imports, receive) {
-    PaarfixStart.wasm.then((module) => WebAssembly.instantiate(module, imports))
-      .then((instance) => {
+    // The fonts are in before the program starts, so that its first paint shows its
+    // texts in them; they load beside the code and are the smaller part.
+    Promise.all([PaarfixStart.wasm.then((module) => WebAssembly.instantiate(module, imports)), PaarfixStart.fonts])
+      .then(([instance]) => {
         receive(instance);
         Module._paarfix_start();
       })
@@ -146,8 +153,16 @@ addEventListener('unhandledrejection', (event) => PaarfixPage.failed(event.reaso
 
 // Offline play: the service worker keeps the site once it has been visited. It is
 // registered after the page has loaded, so that it takes nothing from the start.
+// It keeps the twice-size pictures only where a screen draws from them: it is told
+// so on such a screen, and when the scale grows to more than one device pixel.
 if ('serviceWorker' in navigator) {
   addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('service worker:', error));
   });
+  PaarfixPage.keepSharp = () => {
+    if (PaarfixPage.boardScale() <= 1 || PaarfixPage.sharpKept) return;
+    PaarfixPage.sharpKept = true;
+    navigator.serviceWorker.ready.then((registration) => registration.active.postMessage('sharp'));
+  };
+  navigator.serviceWorker.ready.then(() => PaarfixPage.keepSharp());
 }

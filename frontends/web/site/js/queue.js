@@ -62,15 +62,15 @@ function firstBytes(bytes, limit) {
 
 const SiteFiles = {
   request(url) {
-    // Every read asks the site anew; the service worker answers from its copy only
-    // when the site cannot be reached.
-    return fetch(url, { cache: 'no-store' });
+    // Every read asks the site anew (an unchanged file costs a 304); the service
+    // worker answers from its copy only when the site fails or does not answer.
+    return fetch(url, { cache: 'no-cache' });
   },
 
   // Twice-size files asked for ahead of the program's reads: url → { read, done, bytes }.
   ahead: new Map(),
 
-  // A file the page's first script began to load (see index.html), or one asked for
+  // A file the page's first script began to load (js/start.js), or one asked for
   // ahead, is read once from there: undefined while it is not there yet, null when it
   // could not be had, else its first limit bytes.
   readReady(url, limit) {
@@ -122,8 +122,35 @@ const SiteFiles = {
       PaarfixStart.ready.delete(url);
       return firstBytes(bytes, limit);
     }
+    this.readSet(url, limit);
+    const asked = this.ahead.get(url);
+    if (asked) {
+      this.ahead.delete(url);
+      return firstBytes(await asked.read, limit);
+    }
     this.readAhead(url, limit);
     return this.fetchBytes(url, limit);
+  },
+
+  // A set change reads its thirteen files one after the other, each decoded and
+  // checked before the next is read. A read of a set's first file asks for all of
+  // them at once, so that the change waits for one round trip instead of thirteen;
+  // the program still takes them in its own order, so what it does with them, and
+  // where an error stops it, stays the same. What an earlier change left unread is
+  // asked anew.
+  readSet(url, limit) {
+    const files = PaarfixSets.find((set) => set[0] === url);
+    if (!files) return;
+    for (const file of files) {
+      const entry = { done: false, bytes: null };
+      entry.read = this.fetchBytes(file, limit).then((bytes) => {
+        entry.done = true;
+        entry.bytes = bytes;
+        return bytes;
+      });
+      this.ahead.set(file, entry);
+      this.readAhead(file, limit);
+    }
   },
 
   async fetchBytes(url, limit) {

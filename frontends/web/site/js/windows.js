@@ -79,6 +79,7 @@ const Desktop = {
     this.scale = Math.min(1, w ? innerWidth / w : 1, h ? innerHeight / h : 1);
     const style = this.element.style;
     style.transform = this.scale < 1 ? `scale(${this.scale})` : '';
+    style.setProperty('--desktop-scale', String(this.scale));
     style.width = `${this.width()}px`;
     style.height = `${this.height()}px`;
     document.documentElement.classList.toggle('scaled', this.scale < 1);
@@ -120,10 +121,11 @@ class PageWindow {
       minimize.setAttribute('aria-label', 'Minimieren');
       minimize.addEventListener('click', () => this.minimize());
     }
+    // The close box is in the tab order, so that every window closes by the keyboard.
     const close = element('button', 'close', bar);
-    close.tabIndex = -1;
     close.setAttribute('aria-label', 'Schließen');
     close.addEventListener('click', () => this.onClose && this.onClose());
+    this.closeBox = close;
     this.frame = frame;
     this.client = element('div', 'client', frame);
     if (layout.client) {
@@ -263,10 +265,10 @@ const Modal = {
 
   top() { return this.layers.length ? this.layers[this.layers.length - 1] : null; },
 
-  // Tab and Shift+Tab stay inside the topmost window.
+  // Tab and Shift+Tab stay inside the topmost window, its close box included.
   trapTab(event, entry) {
     const focusable = [...entry.win.element.querySelectorAll('button, textarea, input, a[href], [tabindex="0"]')]
-      .filter((e) => e.tabIndex >= 0 && !e.closest('.caption') && e.offsetParent !== null);
+      .filter((e) => e.tabIndex >= 0 && e.offsetParent !== null);
     if (!focusable.length) {
       event.preventDefault();
       return;
