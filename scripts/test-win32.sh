@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Win32 stage: cross-builds the 64-bit and the 32-bit program, checks that each
 # imports only system DLLs and that each zip holds the program with every picture,
-# and runs the black-box tests of the 64-bit program under
-# Wine in Xvfb, in a throwaway Wine prefix under build/. Exits non-zero on any failure.
+# and runs the black-box tests of each program under Wine in Xvfb (the 32-bit one
+# under 32-bit Wine), in one throwaway Wine prefix under build/. Exits non-zero on
+# any failure.
 #   bash scripts/test-win32.sh [--no-build] [GTEST-OPTIONS...]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,6 +53,11 @@ size=$(stat -c %s build/windows-x64/paarfix.exe)
 echo "build/windows-x64/paarfix.exe: $size bytes"
 
 echo "== Wine: the black-box tests under Xvfb"
+# The 32-bit program needs 32-bit Wine (Debian's wine32:i386) beside wine64.
+if [ ! -x /usr/lib/wine/wine ]; then
+  echo "test-win32: /usr/lib/wine/wine is missing: install wine32:i386" >&2
+  exit 1
+fi
 export WINEPREFIX=$top/build/wine-test
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 source scripts/wine-prefix.sh
@@ -59,4 +65,7 @@ paarfix_wine_session
 # A new prefix each run: nothing of an earlier run's registry carries over.
 paarfix_wine_prefix
 wineserver -p >/dev/null 2>&1
-build/win32-host/tests/frontends/win32/win32_wine_tests "$@"
+for arch in x64 x86; do
+  echo "== Wine: build/windows-$arch"
+  PAARFIX_WIN32_BUILD=$top/build/windows-$arch build/win32-host/tests/frontends/win32/win32_wine_tests "$@"
+done
