@@ -38,16 +38,31 @@ for arch in x64:x86_64 x86:i686; do
   [ -z "$bad" ] || { echo "test-win32: $exe imports $bad" >&2; exit 1; }
   [ -n "$dlls" ] || { echo "test-win32: no imports read from $exe" >&2; exit 1; }
 done
-echo "== zips: the program, every picture with its twice-size file, the author's twice-size picture"
-expected=$( (find Bilder -name '*.bmp'; echo autor@2x.bmp; echo paarfix.exe) | LC_ALL=C sort)
+echo "== zips: the program, every picture with its twice-size file, the author's twice-size picture,"
+echo "   the licence and the readme"
+expected=$( (find Bilder -name '*.bmp'; printf '%s\n' autor@2x.bmp paarfix.exe LICENSE.txt LIESMICH.txt) | LC_ALL=C sort)
 for zip in build/windows-x64/paarfix-*-win64.zip build/windows-x86/paarfix-*-win32.zip; do
   listed=$(LC_ALL=C.UTF-8 cmake -E tar tf "$zip" | grep -v '/$' | sed 's#^Paarfix/##' | LC_ALL=C sort)
   if [ "$listed" != "$expected" ]; then
-    echo "test-win32: $zip holds other files than the program and its pictures:" >&2
+    echo "test-win32: $zip holds other files than the program, its pictures and texts:" >&2
     diff <(echo "$expected") <(echo "$listed") >&2 || true
     exit 1
   fi
   echo "$zip: $(echo "$listed" | wc -l) files"
+done
+# The licence as it is, with Windows line ends.
+unpacked=$(mktemp -d)
+for zip in build/windows-x64/paarfix-*-win64.zip build/windows-x86/paarfix-*-win32.zip; do
+  (cd "$unpacked" && cmake -E tar xf "$top/$zip" Paarfix/LICENSE.txt)
+  if ! cmp -s <(sed 's/$/\r/' LICENSE) "$unpacked/Paarfix/LICENSE.txt"; then
+    echo "test-win32: $zip: Paarfix/LICENSE.txt is not the licence" >&2
+    exit 1
+  fi
+done
+rm -rf "$unpacked"
+for exe in build/windows-x64/paarfix-*-win64-setup.exe build/windows-x86/paarfix-*-win32-setup.exe; do
+  [ -f "$exe" ] || { echo "test-win32: no installer $exe: is nsis installed?" >&2; exit 1; }
+  echo "$exe: $(stat -c %s "$exe") bytes"
 done
 size=$(stat -c %s build/windows-x64/paarfix.exe)
 echo "build/windows-x64/paarfix.exe: $size bytes"
@@ -59,7 +74,7 @@ if [ ! -x /usr/lib/wine/wine ]; then
   exit 1
 fi
 export WINEPREFIX=$top/build/wine-test
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 source scripts/wine-prefix.sh
 paarfix_wine_session
 # A new prefix each run: nothing of an earlier run's registry carries over.
