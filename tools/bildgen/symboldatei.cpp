@@ -161,10 +161,13 @@ void schreibeIco(const std::vector<Symbolbild>& bilder, const QString& path)
         offset += static_cast<std::uint32_t>(daten.back().size());
     }
     QFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    ok = ok && file.write(reinterpret_cast<const char*>(kopf.data()), static_cast<qint64>(kopf.size())) == qint64(kopf.size());
+    const auto schreibe = [&](const Bytes& b) {
+        const auto laenge = static_cast<qint64>(b.size());
+        return file.write(reinterpret_cast<const char*>(b.data()), laenge) == laenge;
+    };
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && schreibe(kopf);
     for (const Bytes& d : daten)
-        ok = ok && file.write(reinterpret_cast<const char*>(d.data()), static_cast<qint64>(d.size())) == qint64(d.size());
+        ok = ok && schreibe(d);
     if (!ok || !file.flush())
         throw std::runtime_error("cannot write " + path.toStdString());
 }

@@ -1,6 +1,8 @@
 // What the Explorer shows of the program's and the installer's files: their version
 // resources, and the program icon's classic images beside its PNG images.
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "fixture.h"
@@ -113,6 +115,38 @@ TEST(PropertiesTest, TheIconHasClassicImagesAt16And32In16And256ColoursAnd32BitsB
         }
     }
     EXPECT_GT(opaque, 40);
+}
+
+std::string bytesOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The icon file that the program compiles in is the picture generator's: its PNG
+// images are the PNG files of their sizes, byte for byte, so that a redrawn icon
+// that leaves the icon file behind shows here.
+TEST(PropertiesTest, TheIconFilesPngImagesAreThePictureGeneratorsFiles)
+{
+    const std::string ico = bytesOf(sourceDir() / "resources" / "paarfix.ico");
+    ASSERT_GE(ico.size(), 6u);
+    auto byte = [&](std::size_t at) { return std::uint32_t(std::uint8_t(ico[at])); };
+    auto word = [&](std::size_t at) { return byte(at) | byte(at + 1) << 8; };
+    auto dword = [&](std::size_t at) { return word(at) | word(at + 2) << 16; };
+    const std::uint32_t count = word(4);
+    ASSERT_EQ(count, 12u);
+    int pngs = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t entry = 6 + 16 * i;
+        const int size = byte(entry) ? int(byte(entry)) : 256;
+        const std::string image = ico.substr(dword(entry + 12), dword(entry + 8));
+        if (image.rfind("\x89PNG", 0) != 0)
+            continue;
+        ++pngs;
+        EXPECT_EQ(image, bytesOf(sourceDir() / "resources" / "icons" / ("paarfix-" + std::to_string(size) + ".png")))
+            << size;
+    }
+    EXPECT_EQ(pngs, 6);
 }
 
 } // namespace

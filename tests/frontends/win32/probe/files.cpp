@@ -198,7 +198,8 @@ int printUninstallEntry()
 int openFile(const wchar_t* file)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", file, nullptr, nullptr, SW_SHOWNORMAL));
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", file, nullptr, nullptr, SW_SHOWNORMAL));
     print("opened", result > 32 ? "1" : "0");
     return result > 32 ? 0 : 1;
 }
