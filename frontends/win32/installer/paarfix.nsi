@@ -43,6 +43,9 @@ VIAddVersionKey /LANG=1031 "OriginalFilename" "paarfix-${VERSION}-${ARCH}-setup.
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+!define MUI_WELCOMEPAGE_TEXT "Dieser Assistent installiert Paarfix ${VERSION}, ein Kartenspiel, für Ihr \
+  Benutzerkonto; Administratorrechte sind dafür nicht nötig.$\r$\n$\r$\nEine vorhandene Installation von \
+  Paarfix wird dabei ersetzt.$\r$\n$\r$\nKlicken Sie auf Weiter, um fortzufahren."
 ; The licence asks for nothing to be agreed to: the page shows it and goes on.
 !define MUI_LICENSEPAGE_BUTTON "&Weiter >"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Paarfix steht unter der MIT-Lizenz; ihr Text liegt auch dem Programm bei."
@@ -108,7 +111,7 @@ Section "Paarfix" SecProgram
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $1
 SectionEnd
 
-Section /o "Verknüpfung auf dem Desktop" SecDesktop
+Section /o "Desktop-Verknüpfung" SecDesktop
   SetOutPath "$INSTDIR"
   CreateShortCut "$DESKTOP\Paarfix.lnk" "$INSTDIR\paarfix.exe" "" "$INSTDIR\paarfix.exe" 0 SW_SHOWNORMAL "" \
     "${DESCRIPTION}"
