@@ -43,6 +43,21 @@ protected:
         ASSERT_EQ(probe({"entry"}).count("entry.DisplayName"), 0u) << "an earlier case left an installation";
     }
 
+    // A case that failed half-way leaves neither the program running nor an
+    // installation behind for the next one.
+    void TearDown() override
+    {
+        if (x().shows("Paarfix"))
+            std::system("wine taskkill /f /im paarfix.exe >/dev/null 2>&1");
+        const Fields entry = probe({"entry"});
+        if (entry.count("entry.InstallLocation")) {
+            const std::string folder = entry.at("entry.InstallLocation");
+            runWine({folder + "\\Deinstallieren.exe", "/S"});
+            eventually([&] { return !fs::exists(hostPath(folder)); });
+        }
+        Win32Test::TearDown();
+    }
+
     void install(std::vector<std::string> options)
     {
         options.insert(options.begin(), {setup_.string(), "/S"});
