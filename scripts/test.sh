@@ -36,8 +36,8 @@ stage core "the core without Qt"
 # program; the full build runs them. Any report of a sanitizer fails its test.
 stage sanitize "sanitizer build: address, undefined behaviour, leaks"
 
-# The Windows front-end: both builds with MinGW-w64, their imports, and the 64-bit
-# program under Wine in Xvfb.
+# The Windows front-end: both builds with MinGW-w64, their imports, zips and
+# installers, and both programs under Wine in Xvfb (the 32-bit one under 32-bit Wine).
 bash scripts/test-win32.sh
 
 # The browser front-end: its build with Emscripten and its tests in headless Chromium.

@@ -1,7 +1,8 @@
 # The Wine prefix and the X server that the Win32 tests and the start-up benchmark
 # run the program in: sourced by them. paarfix_wine_session starts Xvfb on a free
 # display and sets DISPLAY and the locale; paarfix_wine_prefix makes $WINEPREFIX
-# anew and needs DISPLAY set.
+# anew and needs DISPLAY set. Run with WINEDLLOVERRIDES including winemenubuilder.exe=d,
+# a shortcut that a program creates makes no menu entry on the host.
 
 # Starts Xvfb on a free display, exports DISPLAY, and on exit stops the Wine server,
 # the X server and removes the session's folder. Returns 1 if Xvfb does not start.
@@ -34,6 +35,15 @@ paarfix_wine_prefix() {
   # Without Managed=N every window waits for a window manager that is not there.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w
+  # Wine links the user's Desktop, Documents and the like to $HOME: an installer's
+  # desktop shortcut would land there. In this prefix they are folders of its own.
+  local folder
+  for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$folder" ]; then
+      rm "$folder"
+      mkdir "$folder"
+    fi
+  done
   # Debian's Wine 8 leaves the prefix's Fonts folder empty and does not read its own
   # fonts (fonts-wine) where they are installed. Without them Marlett, Tahoma and
   # MS Sans Serif become fontconfig's faces: the caption buttons show the letters

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up under Wine in Xvfb, beside the floor: time from CreateProcess to the first
-# full paint of the 24 card backs, and to the floor's green client area, in
-# alternation in one Wine session; medians.
-#   bash bench/win32/startup.sh [RUNS]
+# full paint of the 24 card backs, and to the floor's green client area, one after
+# the other in one Wine session, the order changing every run; the medians of each
+# order and of both.
+#   bash bench/win32/startup.sh [RUNS]   (after cmake --build --preset windows-x64)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$top/build/windows-x64

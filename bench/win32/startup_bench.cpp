@@ -1,7 +1,7 @@
-// Start-up benchmark under Wine: starts the program and the floor in turn and times,
-// from CreateProcess, until the screen shows the first full paint: the 24 card backs
-// of the board, or the floor's whole green client area. Prints every run and the
-// medians.
+// Start-up benchmark under Wine: starts the program and the floor in turn, in
+// alternating order, and times, from CreateProcess, until the screen shows the first
+// full paint: the 24 card backs of the board, or the floor's whole green client area.
+// Prints every run and the medians of each order and of both.
 //   startup_bench PAARFIX.EXE FLOOR.EXE [RUNS]   (in the folder that holds Bilder)
 #include <windows.h>
 
@@ -138,19 +138,36 @@ int wmain(int argc, wchar_t** argv)
     const int runs = argc > 3 ? _wtoi(argv[3]) : 20;
     const Target paarfix{L"TPaarfix", L"TDrawGrid", board()};
     const Target floor{L"PaarfixFloor", nullptr, {}};
-    std::vector<double> game, bare;
+    // The order changes every run: whichever starts second finds the first one's
+    // libraries and files warm, and the medians of each order show how much.
+    std::vector<double> game[2], bare[2];
     for (int i = 0; i < runs; ++i) {
-        const double g = startOnce(argv[1], paarfix);
-        const double f = startOnce(argv[2], floor);
+        const int order = i % 2;  // 0: the program first, 1: the floor first
+        double g = -1, f = -1;
+        if (order == 0) {
+            g = startOnce(argv[1], paarfix);
+            f = startOnce(argv[2], floor);
+        } else {
+            f = startOnce(argv[2], floor);
+            g = startOnce(argv[1], paarfix);
+        }
         if (g < 0 || f < 0) {
             std::fprintf(stderr, "startup_bench: run %d showed no full paint\n", i);
             return 1;
         }
-        game.push_back(g);
-        bare.push_back(f);
-        std::printf("run %2d: paarfix %.1f ms, floor %.1f ms\n", i, g, f);
+        game[order].push_back(g);
+        bare[order].push_back(f);
+        std::printf("run %2d (%s first): paarfix %.1f ms, floor %.1f ms\n", i, order ? "floor" : "paarfix", g, f);
     }
-    const double g = median(game), f = median(bare);
-    std::printf("median: paarfix %.1f ms, floor %.1f ms, ratio %.2f\n", g, f, g / f);
+    const char* names[] = {"paarfix first", "floor first"};
+    for (int order = 0; order < 2 && runs > order; ++order) {
+        const double g = median(game[order]), f = median(bare[order]);
+        std::printf("median, %s: paarfix %.1f ms, floor %.1f ms, ratio %.2f\n", names[order], g, f, g / f);
+    }
+    std::vector<double> allGame(game[0]), allBare(bare[0]);
+    allGame.insert(allGame.end(), game[1].begin(), game[1].end());
+    allBare.insert(allBare.end(), bare[1].begin(), bare[1].end());
+    const double g = median(allGame), f = median(allBare);
+    std::printf("median, both orders: paarfix %.1f ms, floor %.1f ms, ratio %.2f\n", g, f, g / f);
     return 0;
 }

@@ -20,6 +20,12 @@ Satz urlaub(int dichte);
 Satz tiere(int dichte);
 Satz computer(int dichte);
 
+// The 16 colours of the VGA palette, in its order: the pixel-drawn icon's, and the
+// colour table of the icon's 16-colour images.
+inline constexpr std::array<QRgb, 16> Vga{0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
+                                          0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
+                                          0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+
 // The program icon at size × size in its own coordinates. Size 32 at dichte 1
 // is drawn pixel by pixel in the 16 VGA colours on a transparent ground; every
 // other size and density is drawn smoothly.

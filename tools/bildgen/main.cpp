@@ -1,6 +1,7 @@
 // bildgen: draws the 52 card pictures, the program icon at the desktop's sizes
 // and the author picture, each at its own size and again at twice its size for
-// screens scaled to 200 %, and writes them below the project root.
+// screens scaled to 200 %, and writes them below the project root, the icon also
+// as the Windows program's icon file.
 //
 //   bildgen [--root DIR] [--sheet FILE.png] [--zoom N]
 //
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -23,6 +25,7 @@
 #include "bildgen.h"
 #include "bmpdatei.h"
 #include "malen.h"
+#include "symboldatei.h"
 #include "rtl/cp1252.h"
 
 namespace {
@@ -31,6 +34,10 @@ using namespace bildgen;
 
 // The icon sizes of the desktop's hicolor theme that the icon is made for.
 constexpr int Symbolgroessen[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes that the Windows icon file holds as classic bitmaps, in 16 and 256
+// colours and 32 bits, for older shells and views that take no PNG image; the
+// other sizes it holds as their PNG files.
+constexpr int Klassisch[] = {16, 32};
 
 struct Gemalt {
     const pictures::TBildSatz* satz;
@@ -110,11 +117,22 @@ Ernte maleAlles(const QString& root, int dichte)
     pruefeGroesse(autor, 150, 156, dichte, "the author picture");
     schreibeBmp(autor, root + "/resources/autor" + zusatz(dichte) + ".bmp");
     ernte.extra.push_back(autor);
+    std::vector<Symbolbild> ico;
     for (int size : Symbolgroessen) {
         const QImage symbol = programmsymbol(size, dichte);
         pruefeGroesse(symbol, size, size, dichte, "the icon");
         schreibePng(symbol, symboldatei(root, size, dichte));
         ernte.extra.push_back(symbol);
+        if (std::find(std::begin(Klassisch), std::end(Klassisch), size) == std::end(Klassisch))
+            ico.push_back({{}, 0, symboldatei(root, size, dichte)});
+        else
+            for (int bits : {4, 8, 32})
+                ico.push_back({symbol, bits, {}});
+    }
+    if (dichte == 1) {
+        const QString path = root + "/resources/paarfix.ico";
+        schreibeIco(ico, path);
+        std::printf("%s\n", qPrintable(path));
     }
     return ernte;
 }

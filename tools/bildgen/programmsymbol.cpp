@@ -57,11 +57,6 @@ constexpr std::array<const char*, 14> Herz{
     "..............",
 };
 
-// The VGA palette; entry 0 of the icon's colour table is the transparent ground.
-constexpr std::array<QRgb, 16> Vga{0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
-                                   0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
-                                   0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
-
 template <std::size_t N>
 void setze(QImage& bild, int ox, int oy, const std::array<const char*, N>& form, const QColor& koerper,
            const QColor& licht)
@@ -84,6 +79,7 @@ void setze(QImage& bild, int ox, int oy, const std::array<const char*, N>& form,
 QImage klein()
 {
     QImage bild(32, 32, QImage::Format_Indexed8);
+    // Entry 0 of the colour table is the transparent ground.
     QList<QRgb> tabelle{qRgba(0, 0, 0, 0)};
     tabelle.append(QList<QRgb>(Vga.begin(), Vga.end()));
     bild.setColorTable(tabelle);

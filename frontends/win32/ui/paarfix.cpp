@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "program/layout.h"
 #include "program/texts.h"
+#include "session_end.h"
 
 namespace ui {
 
@@ -71,6 +72,10 @@ void TPaarfix::showInformation(const std::string& text) { platform::MessageDlg(p
 
 bool TPaarfix::askYesNo(const std::string& text)
 {
+    if (!endingSession_)
+        return platform::MessageDlg(program::QuestionBox(), text) == program::ModalResult::Yes;
+    // The question holds up the end of the session; the system says why meanwhile.
+    const ShutdownBlockReason reason(handle(), TextSitzungsende);
     return platform::MessageDlg(program::QuestionBox(), text) == program::ModalResult::Yes;
 }
 
@@ -180,13 +185,17 @@ LRESULT TPaarfix::message(UINT msg, WPARAM wParam, LPARAM lParam)
         // The window moved to a screen of another density, or its density changed.
         dpiChanged(platform::dpiOfChange(wParam), platform::suggestedRect(lParam));
         return 0;
-    case WM_QUERYENDSESSION:
-        switch (core_->sessionEnds((lParam & ENDSESSION_CRITICAL) == 0)) {
+    case WM_QUERYENDSESSION: {
+        endingSession_ = true;
+        const auto answer = core_->sessionEnds((lParam & ENDSESSION_CRITICAL) == 0);
+        endingSession_ = false;
+        switch (answer) {
         case program::CloseQuery::SessionAnswer::Refuse: return FALSE;
         case program::CloseQuery::SessionAnswer::AllowAndClose: PostMessageW(handle(), WM_CLOSE, 0, 0); return TRUE;
         case program::CloseQuery::SessionAnswer::Allow: return TRUE;
         }
         return TRUE;
+    }
     default: break;
     }
     return Window::message(msg, wParam, lParam);

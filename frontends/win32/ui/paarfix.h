@@ -69,6 +69,8 @@ private:
     std::unique_ptr<program::MainWindowCore> core_;
     HWND focus_ = nullptr;  // the control to get the focus back when the window is active again
     bool shownBefore_ = false;
+    // Inside WM_QUERYENDSESSION: a question asked now holds up the end of the session.
+    bool endingSession_ = false;
 };
 
 } // namespace ui

@@ -10,22 +10,40 @@ void TProgramm::createPaarfix()
     Paarfix = std::make_unique<TPaarfix>(platform::windowsFileSystem());
 }
 
+// The help windows exist from their creation on as objects that make their window,
+// a hidden frame, at the first showing: a start that never shows them does not pay
+// for three top-level windows, about a tenth of the start under Wine.
 void TProgramm::createInfoBox()
 {
-    InfoBox = std::make_unique<help::TInfoBox>(Paarfix->handle());
-    Paarfix->ShowInfoBox = [this] { InfoBox->ShowModal(); };
+    Paarfix->ShowInfoBox = [this] { infoBox().ShowModal(); };
 }
 
 void TProgramm::createAutor()
 {
-    Autor = std::make_unique<help::TAutor>(InfoBox->handle());
-    InfoBox->ShowAutor = [this] { Autor->ShowModal(); };
+    // The author window is shown from the info window, which therefore exists then.
+    showAutor_ = [this] {
+        if (!Autor)
+            Autor = std::make_unique<help::TAutor>(InfoBox->handle());
+        Autor->ShowModal();
+    };
 }
 
 void TProgramm::createRegelnBox()
 {
-    RegelnBox = std::make_unique<help::TRegelnBox>(Paarfix->handle());
-    Paarfix->ShowRegelnBox = [this] { RegelnBox->ShowModal(); };
+    Paarfix->ShowRegelnBox = [this] {
+        if (!RegelnBox)
+            RegelnBox = std::make_unique<help::TRegelnBox>(Paarfix->handle());
+        RegelnBox->ShowModal();
+    };
+}
+
+help::TInfoBox& TProgramm::infoBox()
+{
+    if (!InfoBox) {
+        InfoBox = std::make_unique<help::TInfoBox>(Paarfix->handle());
+        InfoBox->ShowAutor = showAutor_;
+    }
+    return *InfoBox;
 }
 
 int TProgramm::runMessageLoop()

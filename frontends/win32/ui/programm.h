@@ -1,6 +1,8 @@
-// The program's four windows and its message loop, in the order of start and end.
+// The program's four windows and its message loop, in the order of start and end; the
+// three help windows get their system windows at their first showing.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "help/autor.h"
@@ -25,6 +27,10 @@ public:
     void destroyPaarfix() override { Paarfix.reset(); }
 
 private:
+    // The info window, made at its first use.
+    help::TInfoBox& infoBox();
+
+    std::function<void()> showAutor_;
     std::unique_ptr<TPaarfix> Paarfix;
     std::unique_ptr<help::TInfoBox> InfoBox;
     std::unique_ptr<help::TAutor> Autor;

@@ -1,5 +1,8 @@
 // Every way of closing asks "Beenden?": the answers that keep the program, the one
-// that ends it through the farewell box, and the end of the session.
+// that ends it through the farewell box, and the end of the session with the reason
+// the program gives the system meanwhile.
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "fixture.h"
@@ -97,25 +100,55 @@ TEST_F(CloseTest, YesSaysGoodbyeWhichEscDoesNotCloseAndTheProgramEnds)
     }
 }
 
-TEST_F(CloseTest, EndOfTheSessionAsksAndNoKeepsIt)
+// Wine's user32 only stands in for the shutdown reason's functions: its fixme notes
+// in the log show each call and its text.
+int countIn(const std::filesystem::path& log, const std::string& text)
 {
-    start();
+    std::ifstream in(log);
+    const std::string all((std::istreambuf_iterator<char>(in)), {});
+    int count = 0;
+    for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(CloseTest, EndOfTheSessionAsksGivingItsReasonMeanwhileAndNoKeepsIt)
+{
+    const std::filesystem::path log = folder.path() / "wine.log";
+    program = std::make_unique<Program>(folder.path(), log);
+    waitForMainWindow();
+    const std::string reason = "ShutdownBlockReasonCreate (" ;
+    const std::string text = "L\"Paarfix fragt, ob es beendet werden soll.\"";
+    const std::string destroyed = "ShutdownBlockReasonDestroy";
     Fields refused;
     {
         // The probe waits for the answer while the box is answered here.
         std::thread session([&] { refused = probe({"endsession"}); });
         waitForBox("Bestätigung");
+        EXPECT_TRUE(eventually([&] { return countIn(log, text) == 1; })) << "no reason while the question is open";
+        EXPECT_EQ(countIn(log, reason), 1);
+        EXPECT_EQ(countIn(log, destroyed), 0);
         x().key("n");
         session.join();
     }
     EXPECT_EQ(refused.at("answer"), "0");
     EXPECT_TRUE(program->running());
+    EXPECT_TRUE(eventually([&] { return countIn(log, destroyed) == 1; })) << "the reason stays after the answer";
+
+    // A close query of the program's own gives no reason.
+    x().key("F4", {"Alt_L"});
+    waitForBox("Bestätigung");
+    x().key("n");
+    waitUntilGone("Bestätigung");
+    EXPECT_EQ(countIn(log, reason), 1);
 
     Fields allowed;
     std::thread session([&] { allowed = probe({"endsession"}); });
     waitForBox("Bestätigung");
+    EXPECT_TRUE(eventually([&] { return countIn(log, text) == 2; }));
     x().key("j");
     waitForBox("Information");
+    EXPECT_EQ(countIn(log, destroyed), 2);
     x().key("Return");
     session.join();
     EXPECT_EQ(allowed.at("answer"), "1");

@@ -1,6 +1,7 @@
 // Processes under Wine, the probe's output, and the working folders.
 #include "wine_session.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -74,19 +75,34 @@ void setScreenDpi(int dpi)
 
 namespace {
 
-pid_t spawn(const std::vector<std::string>& arguments, const fs::path& folder, int output)
+// Starts wine with the arguments in the folder, its output into output if that is a
+// file descriptor and its errors into errors, with WINEDEBUG set to wineDebug if given.
+pid_t spawn(const std::vector<std::string>& arguments, const fs::path& folder, int output, int errors = -1,
+            const char* wineDebug = nullptr)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     if (output >= 0)
         posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    if (errors >= 0)
+        posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        if (!wineDebug || std::string(*variable).rfind("WINEDEBUG=", 0) != 0)
+            variables.push_back(*variable);
+    if (wineDebug)
+        variables.push_back(std::string("WINEDEBUG=") + wineDebug);
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, "wine", &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawnp(&pid, "wine", &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed)
         throw std::runtime_error("wine could not be started");
@@ -98,6 +114,15 @@ pid_t spawn(const std::vector<std::string>& arguments, const fs::path& folder, i
 Program::Program(const fs::path& workFolder)
     : pid_(spawn({"wine", (win32Build() / "paarfix.exe").string()}, workFolder, -1))
 {
+}
+
+Program::Program(const fs::path& workFolder, const fs::path& wineLog)
+{
+    const int log = open(wineLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (log < 0)
+        throw std::runtime_error("no log file for Wine");
+    pid_ = spawn({"wine", (win32Build() / "paarfix.exe").string()}, workFolder, -1, log, "-all,fixme+all");
+    close(log);
 }
 
 Program::~Program()
@@ -124,6 +149,33 @@ int Program::waitForExit(double seconds)
 {
     eventually([this] { return !running(); }, seconds);
     return running() ? -1 : status_;
+}
+
+int runWine(const std::vector<std::string>& arguments, double seconds)
+{
+    std::vector<std::string> argv{"wine"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const pid_t pid = spawn(argv, fs::current_path(), -1);
+    int status = 0;
+    const bool ended = eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, seconds);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+fs::path hostPath(const std::string& windowsPath)
+{
+    const char* prefix = std::getenv("WINEPREFIX");
+    if (!prefix || windowsPath.size() < 3 || (windowsPath[0] != 'C' && windowsPath[0] != 'c') || windowsPath[1] != ':')
+        throw std::runtime_error("no path on drive C: of a prefix: " + windowsPath);
+    std::string rest = windowsPath.substr(3);
+    for (char& ch : rest)
+        if (ch == '\\')
+            ch = '/';
+    return fs::path(prefix) / "drive_c" / rest;
 }
 
 Fields probe(const std::vector<std::string>& arguments)

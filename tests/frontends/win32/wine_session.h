@@ -46,6 +46,9 @@ private:
 class Program {
 public:
     explicit Program(const std::filesystem::path& workFolder);
+    // The same, with Wine's notes of the functions it only stands in for (its fixme
+    // class) written to the log, as WINEDEBUG=fixme+all gives them.
+    Program(const std::filesystem::path& workFolder, const std::filesystem::path& wineLog);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -58,6 +61,14 @@ private:
     pid_t pid_ = -1;
     int status_ = -1;
 };
+
+// Runs wine with the arguments (a Windows program and its own) in the working folder
+// and gives its exit status once it has ended, -1 if it still runs after the seconds
+// (it is killed then).
+int runWine(const std::vector<std::string>& arguments, double seconds = 60);
+
+// Where a path on the prefix's drive C: ("C:\\users\\...") lies on the host.
+std::filesystem::path hostPath(const std::string& windowsPath);
 
 // Sets the DPI that Wine gives every program started after it (LogPixels in the
 // prefix's registry); 96 removes the setting.

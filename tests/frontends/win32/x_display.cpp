@@ -6,14 +6,34 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace wintest {
+
+namespace {
+
+// A window that Wine destroys between the listing of the screen's windows and the
+// look at one of them is no error of the test: it is no longer among them. Any
+// other error ends the tests, as Xlib's own handler would.
+int ignoreVanishedWindows(Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow)
+        return 0;
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error: %s (request %d)\n", text, error->request_code);
+    std::exit(1);
+}
+
+} // namespace
 
 XDisplay::XDisplay() : display_(XOpenDisplay(nullptr))
 {
     if (!display_)
         throw std::runtime_error("no X display");
+    XSetErrorHandler(&ignoreVanishedWindows);
 }
 
 XDisplay::~XDisplay()

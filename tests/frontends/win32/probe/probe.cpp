@@ -2,33 +2,17 @@
 // Win32 API what the X server cannot show (control texts, enabled states, menu
 // checks, the focus) and prints it as key=value lines; it also stands in for the
 // desktop's web browser and mail program, ends the session on request, and tells the
-// program's main window that its DPI changed.
+// program's main window that its DPI changed. What it reads from files, shortcuts and
+// the registry is in files.cpp.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "probe.h"
+
 namespace {
-
-std::string utf8(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int count = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(std::size_t(count), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), result.data(), count, nullptr, nullptr);
-    return result;
-}
-
-std::wstring wide(const char* text)
-{
-    const int count = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring result(std::size_t(count), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), count);
-    result.resize(std::size_t(count > 0 ? count - 1 : 0));
-    return result;
-}
 
 // Texts are printed with line feeds as \n and carriage returns as \r, so that a
 // value is one line.
@@ -62,8 +46,6 @@ std::string className(HWND hwnd)
     GetClassNameW(hwnd, name, 256);
     return utf8(name);
 }
-
-void print(const std::string& key, const std::string& value) { std::printf("%s=%s\n", key.c_str(), value.c_str()); }
 
 std::string rect(const RECT& r)
 {
@@ -340,9 +322,22 @@ int wmain(int argc, wchar_t** argv)
         status = url(argv[2], argv[3]);
     else if (command == "dpichanged" && argc > 6)
         status = dpiChanged(utf8(argv[2]), utf8(argv[3]), utf8(argv[4]), utf8(argv[5]), utf8(argv[6]));
+    else if (command == "version" && argc > 2)
+        status = printVersion(argv[2]);
+    else if (command == "icon" && argc > 2)
+        status = printIcon(argv[2]);
+    else if (command == "shortcut" && argc > 2)
+        status = printShortcut(argv[2]);
+    else if (command == "folders")
+        status = printFolders();
+    else if (command == "entry")
+        status = printUninstallEntry();
+    else if (command == "open" && argc > 2)
+        status = openFile(argv[2]);
     else
         std::fprintf(stderr, "usage: probe main | box | window CAPTION | tooltips | endsession | url LOG URL"
-                             " | dpichanged DPI LEFT TOP RIGHT BOTTOM\n");
+                             " | dpichanged DPI LEFT TOP RIGHT BOTTOM | version FILE | icon FILE | shortcut LNK"
+                             " | folders | entry | open FILE\n");
     std::fflush(stdout);
     return status;
 }
