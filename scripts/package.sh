@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every deliverable of this machine and leaves them together in build/dist/:
-# the Debian package, the 64-bit and the 32-bit Windows zip, and the browser site's zip.
+# the Debian package, the 64-bit and the 32-bit Windows zip and installer, and the
+# browser site's zip.
 #   bash scripts/package.sh
 # Sets up what the builds need first (scripts/setup.sh deb web windows).
 set -euo pipefail
@@ -15,7 +16,9 @@ dist=$top/build/dist
 deliverables=(
   "deb          paarfix_deb  paarfix_*_amd64.deb"
   "windows-x64  paarfix_zip  paarfix-*-win64.zip"
+  "windows-x64  paarfix_installer  paarfix-*-win64-setup.exe"
   "windows-x86  paarfix_zip  paarfix-*-win32.zip"
+  "windows-x86  paarfix_installer  paarfix-*-win32-setup.exe"
   "web          all          paarfix-web.zip"
 )
 
