@@ -28,6 +28,15 @@ class OfflineTest(WebCase):
     LISTED = ("fetch('sw.js').then(r => r.text()).then(t => [t.split('\\n').filter(l => /^  \"/.test(l)).length,"
               " JSON.parse(t.match(/^const SHARP = (.*);$/m)[1]).length])")
 
+    def open_stored(self, server):
+        """Opens the site from server and waits until its service worker controls the
+        page and has stored every file it lists for a screen at scale 1."""
+        page = self.open(url=server.url)
+        page.page.wait_for("navigator.serviceWorker.controller !== null", timeout=60)
+        files = page.js(self.LISTED)[0]
+        page.page.wait_for(f"{self.STORED}.then(n => n === {files})", timeout=60)
+        return page
+
     def test_a_first_visit_stores_what_its_screen_uses(self):
         # (device pixel ratio, whether the twice-size pictures are stored)
         for scale, sharp in [(1, False), (2, True)]:
@@ -50,10 +59,7 @@ class OfflineTest(WebCase):
     def test_a_server_that_never_answers_gives_the_stored_copy(self):
         server = serve.SiteServer(self.site.root)
         try:
-            page = self.open(url=server.url)
-            page.page.wait_for("navigator.serviceWorker.controller !== null", timeout=60)
-            files = page.js(self.LISTED)[0]
-            page.page.wait_for(f"{self.STORED}.then(n => n === {files})", timeout=60)
+            page = self.open_stored(server)
             server.hang()
             page.goto(server.url)
             self.assertTrue(page.window("Paarfix")["shown"])
@@ -69,10 +75,7 @@ class OfflineTest(WebCase):
     def test_a_set_change_asks_for_its_files_at_once(self):
         server = serve.SiteServer(self.site.root)
         try:
-            page = self.open(url=server.url)
-            page.page.wait_for("navigator.serviceWorker.controller !== null", timeout=60)
-            files = page.js(self.LISTED)[0]
-            page.page.wait_for(f"{self.STORED}.then(n => n === {files})", timeout=60)
+            page = self.open_stored(server)
             # With no answer coming, reads one after the other would leave one request
             # at the server; the browser sends at most six at once to one server. The
             # stored copy is bypassed, which would answer after its wait and let the

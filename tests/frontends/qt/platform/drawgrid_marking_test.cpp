@@ -17,15 +17,7 @@ namespace {
 
 using platform::TDrawGrid;
 using testsupport::Cells;
-
-Cells allCells()
-{
-    Cells all;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 6; ++col)
-            all.insert({col, row});
-    return all;
-}
+using testsupport::allCells;
 
 // Paints at once whatever is marked for painting in the window: a synchronous
 // repaint of any part of a window first paints everything marked in it.

@@ -21,6 +21,7 @@ using platform::TDrawGrid;
 using platform::TGridCoord;
 using platform::TGridRect;
 using testsupport::Cells;
+using testsupport::allCells;
 
 const QColor Silver(192, 192, 192);
 const QColor CardRed(200, 30, 40);
@@ -70,15 +71,6 @@ protected:
     TDrawGrid* grid = nullptr;
     std::vector<Press> presses;
 };
-
-Cells allCells()
-{
-    Cells all;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 6; ++col)
-            all.insert({col, row});
-    return all;
-}
 
 TEST_F(GridTest, MouseToCellGivesTheCellLeftOfAndAboveALineAndMinusOneOffTheGrid)
 {

@@ -19,6 +19,16 @@ namespace testsupport {
 
 using Cells = std::set<std::pair<int, int>>;
 
+// All 24 cells of the board.
+inline Cells allCells()
+{
+    Cells all;
+    for (int row = 0; row < game::Zeilen; ++row)
+        for (int col = 0; col < game::Spalten; ++col)
+            all.insert({col, row});
+    return all;
+}
+
 struct GridProbe {
     GridProbe() { pictures.setSource(karten, bilder); }
 
