@@ -34,7 +34,7 @@ TPaarfix::TPaarfix(const bitmap::FileSystem& files)
     fitClientArea();
 
     // The components in creation order, which is also the tab order.
-    tisch_ = std::make_unique<view::TTisch>(handle(), Board, dpi_);
+    tisch_ = std::make_unique<view::TBoardView>(handle(), Board, dpi_);
     status_ = std::make_unique<StatusFields>(handle(), scale());
 
     core_ = std::make_unique<program::MainWindowCore>(*tisch_, *this, tisch_->Uhr(), files, random_);

@@ -15,7 +15,7 @@
 #include "program/main_window_core.h"
 #include "rtl/random.h"
 #include "status_fields.h"
-#include "view/tisch.h"
+#include "view/board_view.h"
 
 namespace ui {
 
@@ -63,7 +63,7 @@ private:
     // The client area's width in layout pixels: the layout's, then a set change's.
     int clientWidth_ = program::mainwindow::ClientWidth;
     MenuBar menu_;
-    std::unique_ptr<view::TTisch> tisch_;
+    std::unique_ptr<view::TBoardView> tisch_;
     std::unique_ptr<StatusFields> status_;
     rtl::ClockRandom random_;
     std::unique_ptr<program::MainWindowCore> core_;

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "help/autor.h"
+#include "help/about.h"
 #include "help/info.h"
-#include "help/regeln.h"
+#include "help/hilfe_regeln.h"
 #include "paarfix.h"
 #include "program/program_start.h"
 

@@ -1,5 +1,5 @@
 // The author window's picture and its tooltip.
-#include "autor.h"
+#include "about.h"
 
 #include <commctrl.h>
 

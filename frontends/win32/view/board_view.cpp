@@ -1,6 +1,6 @@
 // The board grid's canvas for the core's board painter, its mouse and keyboard
 // handling, and its timer.
-#include "tisch.h"
+#include "board_view.h"
 
 #include <windowsx.h>
 
@@ -76,7 +76,7 @@ pictures::GridButton buttonOf(UINT msg)
 
 } // namespace
 
-TTisch::TTisch(HWND parent, const pictures::Rect& bounds, int dpi)
+TBoardView::TBoardView(HWND parent, const pictures::Rect& bounds, int dpi)
     : bounds_(bounds), dpi_(dpi), systemTimer_(nullptr, 0)
 {
     create({L"TDrawGrid", CS_DBLCLKS, nullptr, nullptr}, WS_EX_CLIENTEDGE, L"", Style, {}, parent);
@@ -85,25 +85,25 @@ TTisch::TTisch(HWND parent, const pictures::Rect& bounds, int dpi)
     uhr_ = std::make_unique<rtl::TTimer>(systemTimer_, false, game::RevealMilliseconds);
 }
 
-TTisch::~TTisch()
+TBoardView::~TBoardView()
 {
     uhr_.reset();
     destroy();
 }
 
-void TTisch::setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp)
+void TBoardView::setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp)
 {
     pictures_.setSource(karten, bilder, std::move(sharp));
 }
 
-void TTisch::setDpi(int dpi)
+void TBoardView::setDpi(int dpi)
 {
     dpi_ = dpi;
     place();
     InvalidateRect(handle(), nullptr, FALSE);
 }
 
-void TTisch::place()
+void TBoardView::place()
 {
     // The client area holds the layout's inside of the frame; the frame is the
     // system's own at the window's DPI.
@@ -116,17 +116,17 @@ void TTisch::place()
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TTisch::repaintBoard()
+void TBoardView::repaintBoard()
 {
     RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void TTisch::setBoardEnabled(bool enabled)
+void TBoardView::setBoardEnabled(bool enabled)
 {
     EnableWindow(handle(), enabled ? TRUE : FALSE);
 }
 
-void TTisch::setBoardHandCursor()
+void TBoardView::setBoardHandCursor()
 {
     handCursor_ = true;
     POINT point;
@@ -135,37 +135,37 @@ void TTisch::setBoardHandCursor()
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
 }
 
-void TTisch::setDefaultColWidth(int width)
+void TBoardView::setDefaultColWidth(int width)
 {
     grid_.colWidth = width;
     InvalidateRect(handle(), nullptr, FALSE);
 }
 
-void TTisch::setDefaultRowHeight(int height)
+void TBoardView::setDefaultRowHeight(int height)
 {
     grid_.rowHeight = height;
     InvalidateRect(handle(), nullptr, FALSE);
 }
 
-void TTisch::setHeight(int height)
+void TBoardView::setHeight(int height)
 {
     bounds_.height = height;
     place();
 }
 
-void TTisch::setWidth(int width)
+void TBoardView::setWidth(int width)
 {
     bounds_.width = width;
     place();
 }
 
-RECT TTisch::cellBounds(int col, int row) const
+RECT TBoardView::cellBounds(int col, int row) const
 {
     const pictures::Rect cell = scale().rect(grid_.cellRect(col, row));
     return {cell.x, cell.y, cell.x + cell.width, cell.y + cell.height};
 }
 
-void TTisch::changeMarking(const std::function<void()>& change)
+void TBoardView::changeMarking(const std::function<void()>& change)
 {
     const pictures::GridSelection before = selection_;
     const bool focusedBefore = focused_;
@@ -178,9 +178,9 @@ void TTisch::changeMarking(const std::function<void()>& change)
 
 // The board painter's operations on a device context in client coordinates, which
 // GDI clips to what is being painted.
-class TTisch::Canvas final : public pictures::BoardCanvas {
+class TBoardView::Canvas final : public pictures::BoardCanvas {
 public:
-    Canvas(TTisch& tisch, HDC dc) : images_(tisch.images_), dc_(dc), pictures_(CreateCompatibleDC(dc)) {}
+    Canvas(TBoardView& tisch, HDC dc) : images_(tisch.images_), dc_(dc), pictures_(CreateCompatibleDC(dc)) {}
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas() override { DeleteDC(pictures_); }
@@ -223,7 +223,7 @@ private:
     const COLORREF colours_[3] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_HIGHLIGHT), GridLineColour};
 };
 
-void TTisch::paint(HDC dc, const RECT& update)
+void TBoardView::paint(HDC dc, const RECT& update)
 {
     RECT client;
     GetClientRect(handle(), &client);
@@ -233,7 +233,7 @@ void TTisch::paint(HDC dc, const RECT& update)
                          pictures::Rect{update.left, update.top, update.right - update.left, update.bottom - update.top});
 }
 
-void TTisch::press(UINT msg, WPARAM wParam, LPARAM lParam)
+void TBoardView::press(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     SetFocus(handle());
     const game::Cell cell = pictures::cellAtDevice(grid_, scale(), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -246,7 +246,7 @@ void TTisch::press(UINT msg, WPARAM wParam, LPARAM lParam)
         OnMouseDown(cell);
 }
 
-void TTisch::key(WPARAM key)
+void TBoardView::key(WPARAM key)
 {
     pictures::GridKey gridKey{};
     switch (key) {
@@ -265,7 +265,7 @@ void TTisch::key(WPARAM key)
     changeMarking([&] { selection_.key(gridKey, shift, ctrl); });
 }
 
-LRESULT TTisch::message(UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT TBoardView::message(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_PAINT: {

@@ -27,7 +27,7 @@
 
 namespace view {
 
-class TTisch : public platform::Window, public program::Board {
+class TBoardView : public platform::Window, public program::Board {
 public:
     using SharpSource = pictures::BoardPictures::SharpSource;
 
@@ -37,8 +37,8 @@ public:
     // whose ticks it delivers through the error box guard. The frame is the system's
     // client edge, drawn at dpi; the client area is the layout's inside the frame at
     // the scale.
-    TTisch(HWND parent, const pictures::Rect& bounds, int dpi);
-    ~TTisch() override;
+    TBoardView(HWND parent, const pictures::Rect& bounds, int dpi);
+    ~TBoardView() override;
 
     // What the cells show (see pictures::BoardPictures); all must outlive the board.
     // Until given, it draws no card.

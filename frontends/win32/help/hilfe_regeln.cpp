@@ -1,5 +1,5 @@
 // The rules window's layout and colours.
-#include "regeln.h"
+#include "hilfe_regeln.h"
 
 #include "platform/text.h"
 #include "program/layout.h"
