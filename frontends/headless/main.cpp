@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bitmap/filesystem.h"
-#include "program.h"
+#include "programm.h"
 #include "seeded_random.h"
 
 int main(int argc, char** argv)
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     headless::SeededRandom random(seed);
     headless::Transcript transcript;
     transcript.echo = &std::cout;
-    headless::TProgram program(bitmap::hostFileSystem(), random, *player, transcript);
+    headless::TProgramm program(bitmap::hostFileSystem(), random, *player, transcript);
     const int status = program::RunProgram(program);
     std::cout << program.LastPicture();
     return status;

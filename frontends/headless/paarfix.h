@@ -13,7 +13,7 @@
 #include "program/main_window_core.h"
 #include "rtl/random.h"
 #include "script_clock.h"
-#include "text_board.h"
+#include "board_view.h"
 
 namespace headless {
 
@@ -52,7 +52,7 @@ public:
     // Whether the close query let the window close.
     bool Closed() const { return closed_; }
 
-    const TBoard& Board() const { return board_; }
+    const TBoardView& Board() const { return board_; }
     ScriptClock& Clock() { return clock_; }
     const game::TSpielstand& Spielstand() const { return core_.Spielstand(); }
     bool SpielbeginnEnabled() const { return spielbeginn_; }
@@ -93,7 +93,7 @@ private:
     int outerWidth_ = pictures::StartSatz.grid().outerWidth() + pictures::WindowWidthOverBoard;
     std::array<std::string, 3> fields_;
     bool closed_ = false;
-    TBoard board_;
+    TBoardView board_;
     ScriptClock clock_;
     rtl::TTimer uhr_{clock_, false, game::RevealMilliseconds};
     program::MainWindowCore core_;

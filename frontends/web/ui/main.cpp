@@ -4,7 +4,7 @@
 #include "platform/bridge.h"
 #include "program/error_box.h"
 #include "program/program_start.h"
-#include "ui/program.h"
+#include "ui/programm.h"
 
 // Called by the page once the program's code is ready. The program has no main():
 // a main() that waits would, on its first wait, return to the run-time's start-up,
@@ -13,7 +13,7 @@
 extern "C" EMSCRIPTEN_KEEPALIVE void paarfix_start()
 {
     {
-        web::TProgram host;
+        web::TProgramm host;
         program::guarded([&] { program::RunProgram(host); }, host.errorBox());
     }
     paarfix_program_ended();

@@ -7,7 +7,7 @@
 #include "platform/site_files.h"
 #include "program/main_window_core.h"
 #include "rtl/random.h"
-#include "view/board.h"
+#include "view/board_view.h"
 
 namespace web {
 
@@ -22,7 +22,7 @@ public:
     TPaarfix(const TPaarfix&) = delete;
     TPaarfix& operator=(const TPaarfix&) = delete;
 
-    TBoard& board() { return board_; }
+    TBoardView& board() { return board_; }
 
     // The page's events; each handler runs through the error box guard.
     void dispatch(const Event& event, bool modal) override;
@@ -47,7 +47,7 @@ private:
     ErrorBox& errorBox_;
     SiteFiles files_;
     rtl::ClockRandom random_;
-    TBoard board_;
+    TBoardView board_;
     program::MainWindowCore core_;
 };
 

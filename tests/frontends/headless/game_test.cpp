@@ -21,7 +21,7 @@ TEST(HeadlessGame, TheLookingPlayerPlaysWholeGamesToGeschafftThenEnds)
         headless::SeededRandom random(seed);
         headless::LookingPlayer player(seed);
         headless::Transcript transcript;
-        headless::TProgram program(files, random, player, transcript);
+        headless::TProgramm program(files, random, player, transcript);
         EXPECT_EQ(program::RunProgram(program), 0);
         EXPECT_EQ(transcript.lines, (Lines{"info Geschafft!", "ask Beenden? Ja", "info Paarfix verabschiedet sich"}));
         // The last repaint shows every face, each twice.

@@ -11,7 +11,7 @@
 #include "memory_files.h"
 #include "paarfix.h"
 #include "player.h"
-#include "program.h"
+#include "programm.h"
 #include "test_pictures.h"
 
 namespace headless_test {

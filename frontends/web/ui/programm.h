@@ -10,10 +10,10 @@
 
 namespace web {
 
-class TProgram final : public program::ProgramHost {
+class TProgramm final : public program::ProgramHost {
 public:
-    TProgram();
-    ~TProgram() override;
+    TProgramm();
+    ~TProgramm() override;
 
     ErrorBox& errorBox() { return errorBox_; }
 

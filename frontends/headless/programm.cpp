@@ -1,9 +1,9 @@
 // The windows' creation and end, and the message loop.
-#include "program.h"
+#include "programm.h"
 
 namespace headless {
 
-void TProgram::createPaarfix()
+void TProgramm::createPaarfix()
 {
     paarfix_ = std::make_unique<TPaarfix>(files_, random_, player_, transcript_);
 }
@@ -19,7 +19,7 @@ void dispatch(TPaarfix& window, const Event& event)
     window.idle();
 }
 
-int TProgram::runMessageLoop()
+int TProgramm::runMessageLoop()
 {
     paarfix_->idle();  // shown, the window paints its board
     while (!paarfix_->Closed()) {
@@ -31,7 +31,7 @@ int TProgram::runMessageLoop()
     return 0;
 }
 
-void TProgram::destroyPaarfix()
+void TProgramm::destroyPaarfix()
 {
     lastPicture_ = paarfix_->Board().Picture();
     paarfix_.reset();

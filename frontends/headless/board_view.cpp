@@ -1,15 +1,15 @@
 // The board's text picture.
-#include "text_board.h"
+#include "board_view.h"
 
 namespace headless {
 
-void TBoard::setSource(const game::TKarten& karten, const pictures::TBilder& bilder)
+void TBoardView::setSource(const game::TKarten& karten, const pictures::TBilder& bilder)
 {
     karten_ = &karten;
     bilder_ = &bilder;
 }
 
-void TBoard::repaintBoard()
+void TBoardView::repaintBoard()
 {
     std::string picture;
     for (int row = 0; row < game::Zeilen; ++row) {
@@ -36,7 +36,7 @@ void TBoard::repaintBoard()
     ++repaints_;
 }
 
-void TBoard::paintMarked()
+void TBoardView::paintMarked()
 {
     if (marked_)
         repaintBoard();

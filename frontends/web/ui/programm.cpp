@@ -1,5 +1,5 @@
 // The program's windows and its message loop.
-#include "ui/program.h"
+#include "ui/programm.h"
 
 #include "platform/bridge.h"
 #include "program/error_box.h"
@@ -13,35 +13,35 @@ constexpr const char* ProgramFile = "paarfix.wasm";
 
 } // namespace
 
-TProgram::TProgram() : errorBox_(program::ApplicationTitle(ProgramFile)) {}
+TProgramm::TProgramm() : errorBox_(program::ApplicationTitle(ProgramFile)) {}
 
-TProgram::~TProgram()
+TProgramm::~TProgramm()
 {
     MessageLoop::setTarget(nullptr);
 }
 
-void TProgram::createPaarfix()
+void TProgramm::createPaarfix()
 {
     paarfix_ = std::make_unique<TPaarfix>(errorBox_);
     MessageLoop::setTarget(paarfix_.get());
 }
 
-void TProgram::createInfoBox()
+void TProgramm::createInfoBox()
 {
     paarfix_create_window("InfoBox");
 }
 
-void TProgram::createAutor()
+void TProgramm::createAutor()
 {
     paarfix_create_window("Autor");
 }
 
-void TProgram::createRegelnBox()
+void TProgramm::createRegelnBox()
 {
     paarfix_create_window("RegelnBox");
 }
 
-int TProgram::runMessageLoop()
+int TProgramm::runMessageLoop()
 {
     paarfix_show_main_window();
     if (paarfix_)
@@ -50,22 +50,22 @@ int TProgram::runMessageLoop()
     return 0;
 }
 
-void TProgram::destroyRegelnBox()
+void TProgramm::destroyRegelnBox()
 {
     paarfix_destroy_window("RegelnBox");
 }
 
-void TProgram::destroyAutor()
+void TProgramm::destroyAutor()
 {
     paarfix_destroy_window("Autor");
 }
 
-void TProgram::destroyInfoBox()
+void TProgramm::destroyInfoBox()
 {
     paarfix_destroy_window("InfoBox");
 }
 
-void TProgram::destroyPaarfix()
+void TProgramm::destroyPaarfix()
 {
     MessageLoop::setTarget(nullptr);
     paarfix_.reset();

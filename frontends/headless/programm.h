@@ -17,10 +17,10 @@ namespace headless {
 // is marked, as the message loop does.
 void dispatch(TPaarfix& window, const Event& event);
 
-class TProgram final : public program::ProgramHost {
+class TProgramm final : public program::ProgramHost {
 public:
     // files, random, player and transcript must outlive the program.
-    TProgram(const bitmap::FileSystem& files, rtl::RandomSource& random, Player& player, Transcript& transcript)
+    TProgramm(const bitmap::FileSystem& files, rtl::RandomSource& random, Player& player, Transcript& transcript)
         : files_(files), random_(random), player_(player), transcript_(transcript)
     {
     }

@@ -1,6 +1,6 @@
 // The board's pictures, the page's hooks of the draw grid, and the board operations
 // of the game core.
-#include "view/board.h"
+#include "view/board_view.h"
 
 #include "platform/bridge.h"
 #include "program/layout.h"
@@ -13,7 +13,7 @@ constexpr pictures::GridGeometry StartGrid{};
 
 } // namespace
 
-TBoard::TBoard()
+TBoardView::TBoardView()
     : tisch_(program::mainwindow::Board.width, program::mainwindow::Board.height, StartGrid.colWidth,
              StartGrid.rowHeight)
     , uhr_(system_, false, game::RevealMilliseconds)
@@ -26,7 +26,7 @@ TBoard::TBoard()
     tisch_.OnScale = [] { return paarfix_board_scale(); };
 }
 
-void TBoard::setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp)
+void TBoardView::setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp)
 {
     if (karten && bilder)
         pictures_.setSource(*karten, *bilder, std::move(sharp));
@@ -34,13 +34,13 @@ void TBoard::setSource(const game::TKarten* karten, const pictures::TBilder* bil
         pictures_ = {};
 }
 
-void TBoard::setBoardEnabled(bool enabled)
+void TBoardView::setBoardEnabled(bool enabled)
 {
     tisch_.setEnabled(enabled);
     paarfix_set_board_enabled(enabled ? 1 : 0);
 }
 
-void TBoard::setBoardHandCursor()
+void TBoardView::setBoardHandCursor()
 {
     paarfix_set_board_hand_cursor();
 }

@@ -14,14 +14,14 @@
 
 namespace web {
 
-class TBoard final : public program::Board {
+class TBoardView final : public program::Board {
 public:
     using SharpSource = pictures::BoardPictures::SharpSource;
 
     // The grid at the main window's layout: the playing cards' cells, disabled, at the
     // page's present scale. The reveal timer is created disarmed; the main window's
     // core arms it at creation and the board setup disarms it.
-    TBoard();
+    TBoardView();
 
     // What the cells are drawn from (see pictures::BoardPictures); until then, and
     // after a call with none, every cell shows the window colour.

@@ -11,7 +11,7 @@
 
 namespace headless {
 
-class TBoard final : public program::Board {
+class TBoardView final : public program::Board {
 public:
     // What the cells show; both must outlive the board. Until given, a repaint
     // draws every cell blank.
