@@ -1,7 +1,7 @@
 // A deal of the game core ("&neu mischen") with a view that does nothing.
 #include <benchmark/benchmark.h>
 
-#include "benchsupport.h"
+#include "bench_support.h"
 #include "game/game_view.h"
 #include "rtl/random.h"
 #include "game/spiel.h"

@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QWidget>
 
-#include "firstpaint.h"
-#include "floorwindow.h"
+#include "first_paint.h"
+#include "floor_window.h"
 
 // With an argument (the process start in CLOCK_REALTIME microseconds) the window
 // ends at its first full paint and prints the time; without one it stays open,

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include "benchsupport.h"
+#include "bench_support.h"
 #include "bitmap.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <type_traits>
 
-#include "benchsupport.h"
+#include "bench_support.h"
 #include "paarfix.h"
 
 namespace {

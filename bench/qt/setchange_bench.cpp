@@ -6,10 +6,10 @@
 #include <array>
 #include <benchmark/benchmark.h>
 
-#include "benchsupport.h"
-#include "floorwindow.h"
+#include "bench_support.h"
+#include "floor_window.h"
 #include "paarfix.h"
-#include "windowframe.h"
+#include "window_frame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QScreen>
 
-#include "bitmapimage.h"
+#include "bitmap_image.h"
 #include "game/karten.h"
 #include "paarfix.h"
 #include "picture_folder.h"

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "windowframe.h"
+#include "window_frame.h"
 
 namespace testsupport {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <span>
 
-#include "bitmapimage.h"
+#include "bitmap_image.h"
 #include "bmpdecode.h"
 #include "image.h"
-#include "layoutstyle.h"
+#include "layout_style.h"
 #include "program/layout.h"
 #include "program/texts.h"
 #include "rtl/errors.h"

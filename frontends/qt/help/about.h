@@ -1,7 +1,7 @@
 // The author window: one compiled-in picture carrying the tooltip "Altmeister".
 #pragma once
 
-#include "modalform.h"
+#include "modal_form.h"
 
 class QLabel;
 

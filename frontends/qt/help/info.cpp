@@ -2,8 +2,8 @@
 #include "info.h"
 
 #include "about.h"
-#include "errorbox.h"
-#include "layoutstyle.h"
+#include "error_box.h"
+#include "layout_style.h"
 #include "program/layout.h"
 #include "program/texts.h"
 #include "rtl/errors.h"

@@ -2,7 +2,7 @@
 // web link and a mail link that react to the pointer.
 #pragma once
 
-#include "modalform.h"
+#include "modal_form.h"
 
 #include <QPointer>
 

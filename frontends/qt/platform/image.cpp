@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "devicepainter.h"
+#include "device_painter.h"
 
 namespace platform {
 

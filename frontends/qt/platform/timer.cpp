@@ -1,7 +1,7 @@
 // The Qt system timer behind the core's timer, and its ticks through the guard.
 #include "timer.h"
 
-#include "errorbox.h"
+#include "error_box.h"
 
 namespace platform {
 

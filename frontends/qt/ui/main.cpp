@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "displaycheck.h"
+#include "display_check.h"
 #include "programm.h"
 
 int main(int argc, char** argv)

@@ -11,12 +11,12 @@
 #include <algorithm>
 
 #include "bitmap/filesystem.h"
-#include "errorbox.h"
-#include "hilferegeln.h"
+#include "error_box.h"
+#include "hilfe_regeln.h"
 #include "info.h"
-#include "layoutstyle.h"
-#include "messagedlg.h"
-#include "programicon.h"
+#include "layout_style.h"
+#include "message_dlg.h"
+#include "program_icon.h"
 #include "program/layout.h"
 #include "program/texts.h"
 

@@ -6,13 +6,13 @@
 #include <array>
 #include <memory>
 
-#include "boardview.h"
-#include "labelededit.h"
+#include "board_view.h"
+#include "labeled_edit.h"
 #include "pictures/bildsatz.h"
 #include "program/layout.h"
 #include "program/main_window_core.h"
 #include "rtl/random.h"
-#include "windowframe.h"
+#include "window_frame.h"
 
 class QAction;
 class QActionGroup;

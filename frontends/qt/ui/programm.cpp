@@ -5,7 +5,7 @@
 #include <QLibraryInfo>
 
 #include "fonts.h"
-#include "programicon.h"
+#include "program_icon.h"
 
 namespace ui {
 

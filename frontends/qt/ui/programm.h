@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "about.h"
-#include "hilferegeln.h"
+#include "hilfe_regeln.h"
 #include "info.h"
 #include "paarfix.h"
 #include "program/program_start.h"

@@ -1,7 +1,7 @@
 // Help windows that build their components at their first showing: nothing but
 // the window before it, and from it on the same window as one built at once.
 #include "about.h"
-#include "hilferegeln.h"
+#include "hilfe_regeln.h"
 #include "info.h"
 #include "modal_responder.h"
 

@@ -1,7 +1,7 @@
 // What the three help windows share: title bar, size, ground, icon, their place
 // from one showing to the next, and application modality.
 #include "about.h"
-#include "hilferegeln.h"
+#include "hilfe_regeln.h"
 #include "info.h"
 #include "modal_responder.h"
 #include "played_frames.h"

@@ -10,7 +10,7 @@
 #include <set>
 #include <utility>
 
-#include "drawgrid.h"
+#include "draw_grid.h"
 #include "game/karten.h"
 #include "pictures/board_painter.h"
 #include "test_pictures.h"

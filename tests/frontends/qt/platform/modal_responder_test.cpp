@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "messagedlg.h"
+#include "message_dlg.h"
 #include "modal_responder.h"
 
 using platform::MessageDlg;

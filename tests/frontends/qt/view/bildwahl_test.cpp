@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bitmap/filesystem.h"
-#include "boardview.h"
+#include "board_view.h"
 #include "picture_folder.h"
 #include "pictures/bildwahl.h"
 #include "rtl/errors.h"

@@ -18,7 +18,7 @@
 
 #include "pictures/bildsatz.h"
 #include "bitmap.h"
-#include "bitmapimage.h"
+#include "bitmap_image.h"
 #include "working_folder.h"
 
 namespace {
