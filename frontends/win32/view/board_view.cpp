@@ -81,7 +81,7 @@ TBoardView::TBoardView(HWND parent, const pictures::Rect& bounds, int dpi)
 {
     create({L"TDrawGrid", CS_DBLCLKS, nullptr, nullptr}, WS_EX_CLIENTEDGE, L"", Style, {}, parent);
     place();
-    systemTimer_ = platform::WindowTimer(handle(), UhrId);
+    systemTimer_ = platform::SystemTimer(handle(), UhrId);
     uhr_ = std::make_unique<rtl::TTimer>(systemTimer_, false, game::RevealMilliseconds);
 }
 

@@ -21,7 +21,7 @@
 #include "platform/dpi.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
-#include "platform/window_timer.h"
+#include "platform/system_timer.h"
 #include "program/main_window_core.h"
 #include "rtl/timer.h"
 
@@ -89,7 +89,7 @@ private:
     int dpi_;
     pictures::BoardPictures pictures_;
     std::array<SlotImage, pictures::Bildzahl> images_;
-    platform::WindowTimer systemTimer_;
+    platform::SystemTimer systemTimer_;
     std::unique_ptr<rtl::TTimer> uhr_;
     pictures::GridSelection selection_;
     bool focused_ = false;

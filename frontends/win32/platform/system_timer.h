@@ -10,9 +10,9 @@ namespace platform {
 
 // Ticks as WM_TIMER with the id to the window, on its thread, also while a modal box
 // runs its own message loop; the window passes each one to its TTimer.
-class WindowTimer : public rtl::SystemTimer {
+class SystemTimer : public rtl::SystemTimer {
 public:
-    WindowTimer(HWND window, UINT_PTR id) : window_(window), id_(id) {}
+    SystemTimer(HWND window, UINT_PTR id) : window_(window), id_(id) {}
 
     bool start(int ms) override { return SetTimer(window_, id_, static_cast<UINT>(ms), nullptr) != 0; }
     // Removes the timer: no WM_TIMER comes for it after this.
