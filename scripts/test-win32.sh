@@ -21,7 +21,7 @@ if [ "$build" = 1 ]; then
   for preset in windows-x64 windows-x86; do
     echo "== $preset: cross build"
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs" --target paarfix paarfix_zip paarfix_probe paarfix_probe_inside
+    cmake --build --preset "$preset" -j "$jobs" --target paarfix paarfix_zip paarfix_installer paarfix_probe paarfix_probe_inside
   done
   echo "== host: the black-box tests"
   cmake -S . -B build/win32-host -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAARFIX_WERROR=ON \
