@@ -42,6 +42,9 @@ public:
     // Slot n's picture at twice its size, for a screen of more than one device pixel
     // a layout pixel; nullptr when there is none that fits (see pictures::SharpPictures).
     const bitmap::TBitmap* SharpBild(int n) { return sharp_.of(bilder_, n, files_); }
+    // The set slot n's picture came from, for the name of what a cell shows; nullptr
+    // for none (see pictures::SharpPictures::loadedFrom).
+    const pictures::TBildSatz* SatzOf(int n) const { return sharp_.loadedFrom(bilder_, n); }
 
     // The creation sequence: the start-up load of the playing cards, then the board
     // setup. A failed load ends it there and throws; the random generator is seeded
