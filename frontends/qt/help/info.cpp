@@ -2,6 +2,7 @@
 #include "info.h"
 
 #include "about.h"
+#include "accessibility.h"
 #include "errorbox.h"
 #include "layoutstyle.h"
 #include "program/layout.h"
@@ -125,6 +126,8 @@ void TInfoBox::buildComponents()
     MailTo = MakeLabel(Panel1, layout::MailTo);
     for (QLabel* watched : {Copyright, Internet, MailTo})
         watched->installEventFilter(this);
+    platform::MarkAsLink(*Internet);
+    platform::MarkAsLink(*MailTo);
 }
 
 void TInfoBox::SetAutor(TAutor* autor)

@@ -11,6 +11,7 @@
 #include <exception>
 #include <optional>
 
+#include "accessibility.h"
 #include "devicepixels.h"
 #include "errorbox.h"
 
@@ -57,6 +58,7 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent)
     // for presses inside the client area only, so a click focus is left out here.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibility();
 }
 
 void TDrawGrid::setColCount(int count)

@@ -104,6 +104,9 @@ public:
     DrawCellHandler OnDrawCell;
     CellExtentHandler OnCellExtent;
     MouseDownHandler OnMouseDown;
+    // What a screen reader reads as the cell's name (see accessibility.h); the
+    // owner tells a change through NotifyCellNameChanged.
+    std::function<QString(int col, int row)> OnCellName;
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }

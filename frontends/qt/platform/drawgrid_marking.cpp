@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QEvent>
 
+#include "accessibility.h"
+
 namespace platform {
 
 void TDrawGrid::markAnew(const pictures::GridSelection& before)
@@ -14,6 +16,9 @@ void TDrawGrid::markAnew(const pictures::GridSelection& before)
         const QRect rect = CellRect(cell.col, cell.row);
         update(QRect(clientToWidget(rect.topLeft()), rect.size()));
     }
+    // A screen reader follows the current cell as the focused one.
+    if (focused && (!focusShown_ || before.current() != selection_.current()))
+        NotifyCurrentCell(*this);
     focusShown_ = focused;
 }
 

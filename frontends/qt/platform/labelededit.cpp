@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QValidator>
 
+#include "accessibility.h"
 #include "layoutstyle.h"
 
 namespace platform {
@@ -79,6 +80,7 @@ TLabeledEdit::TLabeledEdit(const QString& caption, QWidget* parent)
     label_->setAutoFillBackground(false);
     label_->setBuddy(this);
     setCaption(caption);
+    MarkAsCounter(*this);
 }
 
 TLabeledEdit::~TLabeledEdit()

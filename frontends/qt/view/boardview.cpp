@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "accessibility.h"
 #include "devicepixels.h"
 #include "program/layout.h"
 
@@ -24,6 +25,8 @@ TBoardView::TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     tisch_->OnDrawCell = [this](int col, int row, const QRect& rect, platform::TGridDrawState state,
                                 QPainter& painter) { TischDrawCell(col, row, rect, state, painter); };
     tisch_->OnCellExtent = [this](int col, int row) { return CellExtent(col, row); };
+    tisch_->OnCellName = [this](int col, int row) { return QString::fromStdString(shown_.name(col, row)); };
+    tisch_->setAccessibleName(QStringLiteral("Tisch"));
     tisch_->OnMouseDown = [this](Qt::MouseButton, platform::TShiftState, int x, int y) {
         if (OnMouseDown)
             OnMouseDown(x, y);
@@ -39,15 +42,18 @@ TBoardView::~TBoardView()
     if (tisch_) {
         tisch_->OnDrawCell = nullptr;
         tisch_->OnCellExtent = nullptr;
+        tisch_->OnCellName = nullptr;
         tisch_->OnMouseDown = nullptr;
     }
 }
 
-void TBoardView::Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp)
+void TBoardView::Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp,
+                      SlotSet sets)
 {
     karten_ = &karten;
     bilder_ = &bilder;
     sharp_ = std::move(sharp);
+    sets_ = std::move(sets);
 }
 
 void TBoardView::repaintBoard() { tisch_->Repaint(); }
@@ -69,9 +75,18 @@ TBoardView::Drawn TBoardView::drawnAt(int col, int row) const
     return {slot, bild && !bild->Empty() ? bild : nullptr};
 }
 
+void TBoardView::noteDrawn(int col, int row, const Drawn& drawn)
+{
+    const pictures::TBildSatz* satz = drawn.bild && sets_ ? sets_(drawn.slot) : nullptr;
+    if (shown_.note(col, row, program::ShownOf(drawn.slot, drawn.bild, satz)))
+        platform::NotifyCellNameChanged(*tisch_, col, row);
+}
+
 void TBoardView::TischDrawCell(int col, int row, bool withLine, QPainter& painter)
 {
-    const auto [slot, bild] = drawnAt(col, row);
+    const Drawn drawn = drawnAt(col, row);
+    noteDrawn(col, row, drawn);
+    const auto [slot, bild] = drawn;
     if (!bild)
         return;
     const pictures::Rect cell = tisch_->Geometry().cellRect(col, row);
@@ -88,7 +103,9 @@ void TBoardView::TischDrawCell(int col, int row, const QRect& rect, platform::TG
         TischDrawCell(col, row, state.WithLine, painter);
         return;
     }
-    const auto [slot, bild] = drawnAt(col, row);
+    const Drawn drawn = drawnAt(col, row);
+    noteDrawn(col, row, drawn);
+    const auto [slot, bild] = drawn;
     if (!bild)
         return;
     const bitmap::TBitmap* sharp = state.Scale > 1 && sharp_ ? sharp_(slot) : nullptr;

@@ -11,6 +11,7 @@
 #include "drawgrid.h"
 #include "game/karten.h"
 #include "pictures/bildwahl.h"
+#include "program/board_names.h"
 #include "program/main_window_core.h"
 #include "timer.h"
 
@@ -33,10 +34,19 @@ public:
     // Slot n's picture at twice its size, or nullptr for none; never an error.
     using SharpPicture = std::function<const bitmap::TBitmap*(int n)>;
 
+    // The set slot n's picture came from, or nullptr; never an error.
+    using SlotSet = std::function<const pictures::TBildSatz*(int n)>;
+
     // The board and the slots to draw, and where the slots' twice-size pictures
     // come from (none without it). sharp is asked only while painting at a device
-    // pixel ratio above 1.
-    void Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp = {});
+    // pixel ratio above 1. sets names the faces for screen readers (without it a
+    // face is named "aufgedeckt").
+    void Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp = {},
+              SlotSet sets = {});
+
+    // What each cell showed when it was last drawn: Tisch's cells are named from
+    // it, and a drawing that changes a cell's name tells screen readers so.
+    const program::ShownBoard& Shown() const { return shown_; }
 
     platform::TDrawGrid& Tisch() { return *tisch_; }
     platform::TTimer& Uhr() { return *uhr_; }
@@ -89,6 +99,8 @@ private:
         const bitmap::TBitmap* bild = nullptr;
     };
     Drawn drawnAt(int col, int row) const;
+    // Notes what the cell is drawn with, for its name.
+    void noteDrawn(int col, int row, const Drawn& drawn);
     // The picture object of that slot, or nullptr, without the error: nullptr
     // also before Show and for a picture number outside 0..12.
     const bitmap::TBitmap* pictureAt(int col, int row) const;
@@ -96,6 +108,8 @@ private:
     const game::TKarten* karten_ = nullptr;
     const pictures::TBilder* bilder_ = nullptr;
     SharpPicture sharp_;
+    SlotSet sets_;
+    program::ShownBoard shown_;
     // The images drawn for the slots, each made again when its picture changes.
     std::array<platform::TPictureImage, pictures::Bildzahl> images_;
     QPointer<platform::TDrawGrid> tisch_;  // owned by the parent window
