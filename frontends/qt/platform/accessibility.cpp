@@ -31,6 +31,17 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     return nullptr;
 }
 
+// Marks the object for one of the program's interfaces. Qt may have made and kept
+// its own for the object already (telling of a change while it is being built
+// makes one): that one goes, so that the next question makes the program's.
+void mark(QObject& object, const char* kind)
+{
+    InstallAccessibility();
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    object.setProperty(AccessibleKind, QByteArray(kind));
+}
+
 } // namespace
 
 void InstallAccessibility()
@@ -44,8 +55,7 @@ void InstallAccessibility()
 
 void MarkAsCounter(QLineEdit& field)
 {
-    InstallAccessibility();
-    field.setProperty(AccessibleKind, QByteArray(KindCounter));
+    mark(field, KindCounter);
     QObject::connect(&field, &QLineEdit::textChanged, &field, [&field] {
         if (!QAccessible::isActive())
             return;
@@ -56,8 +66,7 @@ void MarkAsCounter(QLineEdit& field)
 
 void MarkAsLink(QLabel& label)
 {
-    InstallAccessibility();
-    label.setProperty(AccessibleKind, QByteArray(KindLink));
+    mark(label, KindLink);
 }
 
 } // namespace platform

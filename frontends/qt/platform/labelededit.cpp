@@ -69,6 +69,9 @@ TLabeledEdit::TLabeledEdit(const QString& caption, QWidget* parent)
     : QLineEdit(parent)
     , label_(new QLabel(parent))
 {
+    // Before anything that tells assistive tools of a change and so makes the
+    // field's accessible interface.
+    MarkAsCounter(*this);
     const QFont font = statusFont();
     setFont(font);
     setReadOnly(true);
@@ -80,7 +83,6 @@ TLabeledEdit::TLabeledEdit(const QString& caption, QWidget* parent)
     label_->setAutoFillBackground(false);
     label_->setBuddy(this);
     setCaption(caption);
-    MarkAsCounter(*this);
 }
 
 TLabeledEdit::~TLabeledEdit()
