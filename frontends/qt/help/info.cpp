@@ -126,8 +126,9 @@ void TInfoBox::buildComponents()
     MailTo = MakeLabel(Panel1, layout::MailTo);
     for (QLabel* watched : {Copyright, Internet, MailTo})
         watched->installEventFilter(this);
-    platform::MarkAsLink(*Internet);
-    platform::MarkAsLink(*MailTo);
+    // The copyright notice leads to the author window as a link leads to its page.
+    for (QLabel* link : {Copyright, Internet, MailTo})
+        platform::MarkAsLink(*link);
 }
 
 void TInfoBox::SetAutor(TAutor* autor)

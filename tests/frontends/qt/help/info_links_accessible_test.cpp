@@ -1,11 +1,13 @@
-// The info window's two links as a screen reader gets them: links named by their
-// text whose press action follows them once, as a click does.
+// The info window's links as a screen reader gets them: links named by their text
+// whose press action follows them once, as a click does; the copyright notice
+// among them, which leads to the author window.
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "about.h"
+#include "modal_responder.h"
 #include "info.h"
 #include "program/texts.h"
 #include "qt_printers.h"
@@ -47,6 +49,30 @@ TEST(InfoLinksAccessible, EachLinkIsALinkWhosePressFollowsItOnce)
     // The other labels stay text.
     auto* version = info.findChild<QLabel*>(QStringLiteral("Version"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(version)->role(), QAccessible::StaticText);
+}
+
+TEST(InfoLinksAccessible, TheCopyrightNoticeIsALinkToTheAuthorWindow)
+{
+    help::TInfoBox info;
+    help::TAutor autor;
+    info.SetAutor(&autor);
+    auto* copyright = info.findChild<QLabel*>(QStringLiteral("Copyright"));
+    int authorShowings = 0;
+    testsupport::ModalResponder responder;
+    responder.whenModal(&info).act([&](QWidget*) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(copyright);
+        EXPECT_EQ(iface->role(), QAccessible::Link);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(program::TextCopyright));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        info.close();
+    });
+    responder.whenModal(&autor).act([&](QWidget*) {
+        ++authorShowings;
+        autor.close();
+    });
+    info.ShowModal();
+    EXPECT_EQ(authorShowings, 1);
 }
 
 } // namespace
