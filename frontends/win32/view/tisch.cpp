@@ -101,11 +101,13 @@ TTisch::~TTisch()
     destroy();
 }
 
-void TTisch::setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp)
+void TTisch::setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp,
+                       SetSource sets)
 {
     karten_ = &karten;
     bilder_ = &bilder;
     sharp_ = std::move(sharp);
+    sets_ = std::move(sets);
 }
 
 void TTisch::setDpi(int dpi)
@@ -186,6 +188,8 @@ void TTisch::changeMarking(const std::function<void()>& change)
         const RECT bounds = cellBounds(cell.col, cell.row);
         InvalidateRect(handle(), &bounds, FALSE);
     }
+    if (focused_ && (!focusedBefore || before.current() != selection_.current()))
+        accessible_.focusMoved();
 }
 
 const TTisch::SlotImage* TTisch::slotImage(int slot)
@@ -245,7 +249,11 @@ void TTisch::TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow)
 {
     if (!karten_)
         return;
-    const SlotImage* image = slotImage(pictures::SlotOf((*karten_)(ACol, ARow)));
+    const int slot = pictures::SlotOf((*karten_)(ACol, ARow));
+    const SlotImage* image = slotImage(slot);
+    const bitmap::TBitmap* drawn = image ? (*bilder_)[slot].get() : nullptr;
+    if (shown_.note(ACol, ARow, program::ShownOf(slot, drawn, drawn && sets_ ? sets_(slot) : nullptr)))
+        accessible_.nameChanged(ACol, ARow);
     if (!image)
         return;
     // From the cell's top left corner, not clipped to the cell.
@@ -325,6 +333,10 @@ LRESULT TTisch::message(UINT msg, WPARAM wParam, LPARAM lParam)
         changeMarking([&] { focused_ = msg == WM_SETFOCUS; });
         return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_GETOBJECT:
+        if (const LRESULT object = accessible_.answer(wParam, lParam))
+            return object;
+        break;
     case WM_KEYDOWN: key(wParam); return 0;
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT) {

@@ -21,12 +21,14 @@
 #include "platform/gdi.h"
 #include "platform/window.h"
 #include "platform/window_timer.h"
+#include "program/board_names.h"
 #include "program/main_window_core.h"
 #include "rtl/timer.h"
+#include "view/tisch_accessible.h"
 
 namespace view {
 
-class TTisch : public platform::Window, public program::Board {
+class TTisch : public platform::Window, public program::Board, private AccessibleBoard {
 public:
     // Slot n's picture at twice its size, or nullptr (MainWindowCore::SharpBild).
     using SharpSource = std::function<const bitmap::TBitmap*(int n)>;
@@ -39,8 +41,13 @@ public:
     TTisch(HWND parent, const pictures::Rect& bounds, int dpi);
     ~TTisch() override;
 
-    // What the cells show; all must outlive the board. Until given, it draws no card.
-    void setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp);
+    // The set slot n's picture came from, or nullptr (MainWindowCore::SatzOf).
+    using SetSource = std::function<const pictures::TBildSatz*(int n)>;
+
+    // What the cells show, and the sets that name their faces for screen readers;
+    // all must outlive the board. Until given, it draws no card.
+    void setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp,
+                   SetSource sets = {});
     // Lays the board out at its window's new DPI and paints it anew.
     void setDpi(int dpi);
 
@@ -76,14 +83,22 @@ private:
     void paint(HDC dc, const RECT& update);
     void TischDrawCell(HDC dc, HDC pictures, int ACol, int ARow);
     const SlotImage* slotImage(int slot);
-    // A cell's device pixels in client coordinates, without its lines.
-    RECT cellBounds(int col, int row) const;
+    // A cell's device pixels in client coordinates, without its lines: cellBounds.
     // Runs change on the selection or the focus, then repaints the cells whose
     // marking it changed, and no other.
     void changeMarking(const std::function<void()>& change);
     void press(UINT msg, WPARAM wParam, LPARAM lParam);
     void key(WPARAM key);
     pictures::DeviceScale scale() const { return platform::scaleAt(dpi_); }
+
+    // What screen readers ask (tisch_accessible.h).
+    HWND boardWindow() const override { return handle(); }
+    int colCount() const override { return grid_.colCount; }
+    int rowCount() const override { return grid_.rowCount; }
+    std::string cellName(int col, int row) const override { return shown_.name(col, row); }
+    RECT cellBounds(int col, int row) const override;
+    game::Cell currentCell() const override { return selection_.current(); }
+    bool focused() const override { return focused_; }
 
     pictures::GridGeometry grid_;
     pictures::Rect bounds_;  // outer, in layout pixels
@@ -97,6 +112,9 @@ private:
     pictures::GridSelection selection_;
     bool focused_ = false;
     bool handCursor_ = false;
+    SetSource sets_;
+    program::ShownBoard shown_;  // what each cell showed when last drawn
+    TischAccessible accessible_{*this};
 };
 
 } // namespace view
