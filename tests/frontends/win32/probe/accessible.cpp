@@ -89,7 +89,29 @@ IAccessible* objectOf(HWND hwnd)
 
 } // namespace
 
-int accessibleBoard(HWND board, LONG press)
+int accessiblePress(HWND board, LONG id)
+{
+    CoInitialize(nullptr);
+    IAccessible* object = objectOf(board);
+    if (!object)
+        return 1;
+    const auto nameOf = [&](LONG child) {
+        BSTR text = nullptr;
+        return object->get_accName(childVariant(child), &text) == S_OK ? taken(text) : std::string("?");
+    };
+    const std::string before = nameOf(id);
+    print("press", object->accDoDefaultAction(childVariant(id)) == S_OK ? "1" : "0");
+    // Until the pressed cell is named anew, for at most 20 s (a bound against a
+    // hang): the press is posted to the board.
+    for (int i = 0; i < 400 && nameOf(id) == before; ++i)
+        Sleep(50);
+    for (LONG child = 1; child <= 24; ++child)
+        print("cell." + std::to_string(child) + ".name", nameOf(child));
+    object->Release();
+    return 0;
+}
+
+int accessibleBoard(HWND board)
 {
     CoInitialize(nullptr);
     IAccessible* object = objectOf(board);
@@ -106,8 +128,6 @@ int accessibleBoard(HWND board, LONG press)
     if (object->get_accFocus(&focus) == S_OK)
         print("board.focus", focus.vt == VT_I4 ? std::to_string(focus.lVal) : "none");
     VariantClear(&focus);
-    if (press > 0)
-        print("press", object->accDoDefaultAction(childVariant(press)) == S_OK ? "1" : "0");
     object->Release();
     return 0;
 }

@@ -5,8 +5,10 @@
 
 #include <string>
 
-// The board's object and its cells (keys board.* and cell.1 to cell.24); with press
-// above 0, that cell's default action afterwards (key press).
-int accessibleBoard(HWND board, LONG press);
+// The board's object and its cells (keys board.* and cell.1 to cell.24).
+int accessibleBoard(HWND board);
 // A control's object, under the key.
 int accessibleField(HWND field, const std::string& key);
+// Presses the cell (child id) by its default action; once the cell is named anew,
+// every cell's name (cell.N.name).
+int accessiblePress(HWND board, LONG id);

@@ -324,7 +324,7 @@ int url(const wchar_t* log, const wchar_t* address)
 }
 
 // The board and the status fields as a screen reader reads them; with a child id,
-// that cell's default action afterwards.
+// that cell's default action instead and what it changed.
 int accessible(LONG press)
 {
     HWND main = FindWindowW(L"TPaarfix", nullptr);
@@ -337,7 +337,7 @@ int accessible(LONG press)
     for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         if (className(child) == "Edit")
             accessibleField(child, "field." + std::to_string(index++));
-    return accessibleBoard(board, press);
+    return press > 0 ? accessiblePress(board, press) : accessibleBoard(board);
 }
 
 } // namespace
