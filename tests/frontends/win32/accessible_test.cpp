@@ -2,8 +2,9 @@
 // AccessibleObjectFromWindow: the board's 24 cells named as drawn and placed, the
 // status fields named by their labels, a cell's default action playing a turn, a
 // miss read as its faces until the tick, and keys that move the focused cell but turn
-// no card. Wine 8 delivers no win event of one process to another's hook, so the
-// events (names, focus, values) are not seen from here.
+// no card. Wine 8 hands no win event of one process to another's hook, so the events
+// that tell a screen reader of a change (names, focus) are recorded inside the
+// program's process, by the probe's hook library.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -112,6 +113,49 @@ TEST_F(AccessibleTest, TheCurrentCellIsTheFocusedOneAndEnterAndSpaceTurnNoCard)
     EXPECT_EQ(names(f), std::vector<std::string>(24, "verdeckt"));
     EXPECT_TRUE(std::stol(f.at("cell.8.state")) & 0x4) << "STATE_SYSTEM_FOCUSED";
     EXPECT_EQ(statusField(mainWindow(), 0), "0");
+}
+
+// The events since the last reading: (kind, child id) of the board's, "value" of
+// any control's.
+std::vector<std::pair<std::string, int>> boardEvents()
+{
+    std::vector<std::pair<std::string, int>> out;
+    const Fields f = probe({"events"});
+    for (int i = 0; f.count("event." + std::to_string(i)); ++i) {
+        const std::string& e = f.at("event." + std::to_string(i));
+        const std::size_t bar = e.find('|');
+        const std::size_t last = e.rfind('|');
+        if (e.substr(bar + 1, last - bar - 1) == "TDrawGrid")
+            out.emplace_back(e.substr(0, bar), std::stoi(e.substr(last + 1)));
+    }
+    return out;
+}
+
+TEST_F(AccessibleTest, EachChangeOfACellsNameOrOfTheFocusedCellIsTold)
+{
+    start();
+    dealAndStart();
+    ASSERT_EQ(probe({"watch"}).count("watching"), 1u);
+    using Events = std::vector<std::pair<std::string, int>>;
+
+    // The press focuses the board (the system tells that of the window itself, child
+    // 0) at its current cell, moves that to the pressed cell and turns it.
+    Fields f = press(8);
+    const std::string a = names(f)[7];
+    EXPECT_EQ(boardEvents(), (Events{{"focus", 0}, {"focus", 1}, {"focus", 8}, {"name", 8}}));
+    x().key("Right");
+    ASSERT_TRUE(eventually([] { return board().at("board.focus") == "9"; }));
+    EXPECT_EQ(boardEvents(), (Events{{"focus", 9}})) << "a move names no cell anew";
+
+    f = press(9);
+    const std::string b = names(f)[8];
+    EXPECT_EQ(boardEvents(), (Events{{"name", 9}})) << "the current cell pressed: no move of the focus";
+    if (a != b) {  // a miss
+        ASSERT_TRUE(eventually([] { return names(board())[8] == "verdeckt"; }));
+        Events tick = boardEvents();
+        std::sort(tick.begin(), tick.end());
+        EXPECT_EQ(tick, (Events{{"name", 8}, {"name", 9}})) << "the tick names the miss's cells anew";
+    }
 }
 
 } // namespace
