@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 
+#include "accessibility.h"
 #include "devicepainter.h"
 #include "errorbox.h"
 
@@ -58,6 +59,7 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent)
     // for presses inside the client area only, so a click focus is left out here.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibility();
 }
 
 void TDrawGrid::setColCount(int count)
@@ -139,7 +141,7 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
         const pictures::DeviceScale scale = paintInDevicePixels(painter, clientToWidget({0, 0}));
         const QSize client = clientRect().size();
         const pictures::BoardScene scene{Geometry(),  scale,      scale.at(client.width()), scale.at(client.height()),
-                                         &selection_, hasFocus(), pictures_};
+                                         &selection_, hasFocus(), pictures_, shown_};
         if (!clientRect().contains(event->region().boundingRect())) {
             const int frame = scale.at(FrameWidth);
             const QRect inner(0, 0, scene.width, scene.height);

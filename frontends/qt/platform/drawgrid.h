@@ -75,8 +75,14 @@ public:
     // What the cells show, asked at each painting; it must outlive the grid or be
     // taken back with nullptr. None: every cell shows its fill.
     void setPictures(const pictures::BoardPictures* pictures) { pictures_ = pictures; }
+    // Where the painter notes what each cell it paints shows (BoardScene::shown);
+    // it must outlive the grid or be taken back with nullptr.
+    void setShown(pictures::ShownBoard* shown) { shown_ = shown; }
 
     MouseDownHandler OnMouseDown;
+    // What a screen reader reads as the cell's name (see accessibility.h); the
+    // owner tells a change through NotifyCellNameChanged.
+    std::function<QString(int col, int row)> OnCellName;
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
@@ -154,6 +160,7 @@ private:
     pictures::GridSelection selection_{colCount_, rowCount_};
     bool focusShown_ = false;  // hasFocus() as the cells were last marked
     const pictures::BoardPictures* pictures_ = nullptr;
+    pictures::ShownBoard* shown_ = nullptr;
     TSlotImages images_;  // the slots' pictures as drawn last
 };
 

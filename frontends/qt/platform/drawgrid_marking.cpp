@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QEvent>
 
+#include "accessibility.h"
+
 namespace platform {
 
 void TDrawGrid::markAnew(const pictures::GridSelection& before)
@@ -16,6 +18,9 @@ void TDrawGrid::markAnew(const pictures::GridSelection& before)
         const pictures::Rect mark = pictures::MarkRect(Geometry(), scale, cell.col, cell.row);
         update(QRect(clientToWidget({mark.x, mark.y}), QSize(mark.width, mark.height)));
     }
+    // A screen reader follows the current cell as the focused one.
+    if (focused && (!focusShown_ || before.current() != selection_.current()))
+        NotifyCurrentCell(*this);
     focusShown_ = focused;
 }
 
