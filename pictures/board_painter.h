@@ -150,6 +150,10 @@ Rect RepaintedArea(const Rect& layout, const DeviceScale& scale);
 // of the cell's device pixels: the cell itself at a whole scale, else the cell grown on
 // every side by the layout pixels that hold at least two device pixels, but not
 // left of or above the client area.
+// That rectangle reaches into the neighbouring cells; a painting for nothing but
+// marked cells paints only their own device pixels (BoardScene::cellRect, as the
+// area and as the canvas's clip) and leaves the rest of what the platform repaints
+// as it was, so that a neighbour kept on screen (a miss until the tick) stays whole.
 Rect MarkRect(const GridGeometry& grid, const DeviceScale& scale, int col, int row);
 
 } // namespace pictures
