@@ -375,8 +375,7 @@ int wmain(int argc, wchar_t** argv)
     else
         std::fprintf(stderr, "usage: probe main | box | window CAPTION | tooltips | endsession | url LOG URL"
                              " | dpichanged DPI LEFT TOP RIGHT BOTTOM | accessible [CELL] | watch | events"
-                             " | version FILE | icon FILE | shortcut LNK | folders | entry | open FILE
-");
+                             " | version FILE | icon FILE | shortcut LNK | folders | entry | open FILE\n");
     std::fflush(stdout);
     return status;
 }
