@@ -138,6 +138,11 @@ void TDrawGrid::paint(const Rect& area)
         return;
     raster_.setClip(clip);
     pictures::PaintBoard(scene(), raster_, clip);
+    if (OnCellPainted)
+        for (int row = 0; row < geometry_.rowCount; ++row)
+            for (int col = 0; col < geometry_.colCount; ++col)
+                if (intersection(device_.rect(geometry_.cellRect(col, row)), clip).width > 0)
+                    OnCellPainted(col, row);
     show({frame_ + clip.x, frame_ + clip.y, clip.width, clip.height});
 }
 
@@ -176,6 +181,9 @@ void TDrawGrid::show(const Rect& buffer)
 void TDrawGrid::moved(const pictures::GridSelection& before)
 {
     markCells(pictures::changedMarking(before, focused_, selection_, focused_));
+    const game::Cell now = selection_.current();
+    if (OnCurrentChanged && now != before.current())
+        OnCurrentChanged(now);
 }
 
 void TDrawGrid::focusChanged(bool focused)
@@ -202,6 +210,15 @@ void TDrawGrid::mouseDown(int x, int y, int button, bool isDouble, bool shift)
     moved(before);
     if (OnMouseDown)
         OnMouseDown(button, isDouble, cx, cy);
+}
+
+void TDrawGrid::activate(int col, int row)
+{
+    if (col < 0 || row < 0 || col >= geometry_.colCount || row >= geometry_.rowCount)
+        return;
+    const Rect cell = geometry_.cellRect(col, row);
+    mouseDown(FrameWidth + cell.x + cell.width / 2, FrameWidth + cell.y + cell.height / 2, 0, false, false);
+    mouseUp(0);
 }
 
 void TDrawGrid::mouseMove(int x, int y, bool leftHeld)

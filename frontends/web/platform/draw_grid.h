@@ -44,6 +44,10 @@ public:
     // The screen's device pixels per layout pixel, asked before each painting; a
     // change paints the whole grid anew. Without it the scale is 1.
     std::function<double()> OnScale;
+    // Each cell the painting drew, after the board painter drew it, also in part.
+    std::function<void(int col, int row)> OnCellPainted;
+    // The current cell after a press, drag or key moved it.
+    std::function<void(game::Cell current)> OnCurrentChanged;
 
     TDrawGrid(int width, int height, int colWidth, int rowHeight);
 
@@ -74,6 +78,9 @@ public:
     void mouseUp(int button);
     void key(pictures::GridKey key, bool shift, bool ctrl);
     void focusChanged(bool focused);
+    // Assistive technology's activation of a cell: a left press at its centre and
+    // its release, as the mouse gives them. A cell off the grid is ignored.
+    void activate(int col, int row);
 
 private:
     void resize(int width, int height);

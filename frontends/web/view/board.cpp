@@ -24,10 +24,38 @@ TBoard::TBoard()
         paarfix_put_board(rgba.data(), width, height, changed.x, changed.y, changed.width, changed.height, scale);
     };
     tisch_.OnScale = [] { return paarfix_board_scale(); };
+    tisch_.OnCellPainted = [this](int col, int row) { noteShown(col, row); };
+    tisch_.OnCurrentChanged = [](game::Cell cell) { paarfix_set_current_cell(cell.col, cell.row); };
 }
 
-void TBoard::setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp)
+void TBoard::noteShown(int col, int row)
 {
+    int slot = 0;
+    const bitmap::TBitmap* bild = nullptr;
+    if (karten_ && bilder_) {
+        slot = pictures::SlotOf((*karten_)(col, row));
+        bild = (*bilder_)[static_cast<std::size_t>(slot)].get();
+    }
+    const pictures::TBildSatz* satz = bild && sets_ ? sets_(slot) : nullptr;
+    if (shown_.note(col, row, program::ShownOf(slot, bild, satz)) && announced_)
+        paarfix_set_cell(col, row, shown_.name(col, row).c_str(), program::CellPlace(col, row).c_str());
+}
+
+void TBoard::announceCells()
+{
+    announced_ = true;
+    for (int row = 0; row < tisch_.RowCount(); ++row)
+        for (int col = 0; col < tisch_.ColCount(); ++col)
+            paarfix_set_cell(col, row, shown_.name(col, row).c_str(), program::CellPlace(col, row).c_str());
+    paarfix_set_current_cell(0, 0);
+}
+
+void TBoard::setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp,
+                       SatzSource sets)
+{
+    karten_ = karten && bilder ? karten : nullptr;
+    bilder_ = karten && bilder ? bilder : nullptr;
+    sets_ = std::move(sets);
     if (karten && bilder)
         pictures_.setSource(*karten, *bilder, std::move(sharp));
     else
