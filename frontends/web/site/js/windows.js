@@ -270,6 +270,12 @@ const Modal = {
       // The task bar stays live: a minimised window comes back from it.
       child.inert = Boolean(top) && child !== top.layer && child !== Desktop.taskbar;
     }
+    // A canvas's fallback content (the board's cells) stays in the accessibility
+    // tree under an inert window; it leaves it while its window is inert.
+    for (const grid of Desktop.element.querySelectorAll('canvas[role="grid"]')) {
+      const inert = grid.closest('[inert]') !== null;
+      for (const row of grid.children) row.hidden = inert;
+    }
   },
 
   close(entry) {
