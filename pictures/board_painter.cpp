@@ -9,11 +9,18 @@
 
 namespace pictures {
 
-void BoardPictures::setSource(const game::TKarten& karten, const TBilder& bilder, SharpSource sharp)
+void BoardPictures::setSource(const game::TKarten& karten, const TBilder& bilder, SharpSource sharp,
+                              SetSource sets)
 {
     karten_ = &karten;
     bilder_ = &bilder;
     sharp_ = std::move(sharp);
+    sets_ = std::move(sets);
+}
+
+ShownCell BoardPictures::shown(const CellPicture& picture) const
+{
+    return ShownOf(picture.slot, picture.own, picture.own && sets_ ? sets_(picture.slot) : nullptr);
 }
 
 CellPicture BoardPictures::at(int col, int row, const DeviceScale& scale) const
@@ -148,6 +155,8 @@ void PaintBoard(const BoardScene& scene, BoardCanvas& canvas, std::span<const Re
                 else
                     canvas.drawPicture(at, picture);
             }
+            if (scene.shown)
+                scene.shown->note(col, row, scene.pictures ? scene.pictures->shown(picture) : ShownCell{});
             if (marking.focusRect)
                 canvas.drawFocusRect(cell);
         }

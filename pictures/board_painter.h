@@ -12,6 +12,7 @@
 #include "pictures/device_pixels.h"
 #include "pictures/grid_geometry.h"
 #include "pictures/grid_selection.h"
+#include "pictures/shown_board.h"
 
 namespace pictures {
 
@@ -41,10 +42,15 @@ public:
     // Slot n's picture at twice its size, or nullptr for none; never an error
     // (MainWindowCore::SharpBild).
     using SharpSource = std::function<const bitmap::TBitmap*(int slot)>;
+    // The set slot n's picture came from, or nullptr; never an error
+    // (MainWindowCore::SatzOf).
+    using SetSource = std::function<const TBildSatz*(int slot)>;
 
-    // What the cells show; both must outlive the answers. Until given, no cell shows
-    // a picture.
-    void setSource(const game::TKarten& karten, const TBilder& bilder, SharpSource sharp = {});
+    // What the cells show, and the sets that name their faces (without it a face is
+    // named as of no known set); both must outlive the answers. Until given, no cell
+    // shows a picture.
+    void setSource(const game::TKarten& karten, const TBilder& bilder, SharpSource sharp = {},
+                   SetSource sets = {});
 
     // The cell's slot (SlotOf: a picture number outside 0..12 raises ERangeError) and
     // its picture, none for a slot without a picture object or with an empty one.
@@ -55,11 +61,14 @@ public:
     // nullptr also before setSource and for a picture number outside 0..12. For
     // sizes asked ahead of painting, which must not fail before the cell is drawn.
     const bitmap::TBitmap* ownAt(int col, int row) const noexcept;
+    // What a cell that shows picture shows, for its name.
+    ShownCell shown(const CellPicture& picture) const;
 
 private:
     const game::TKarten* karten_ = nullptr;
     const TBilder* bilder_ = nullptr;
     SharpSource sharp_;
+    SetSource sets_;
 };
 
 // A platform's canvas for the board, in the device pixels of the grid's client area
@@ -97,6 +106,7 @@ struct BoardScene {
     const GridSelection* selection = nullptr;  // none: no cell is marked
     bool focused = false;
     const BoardPictures* pictures = nullptr;   // none: no cell shows a picture
+    ShownBoard* shown = nullptr;               // none: what is painted is not noted
 
     // A cell's own device pixels, without its lines.
     Rect cellRect(int col, int row) const { return scale.rect(grid.cellRect(col, row)); }
@@ -108,7 +118,8 @@ struct BoardScene {
 // rows from the top and each row from the left, the cell's fill (the highlight
 // colour for a highlit cell, else the window colour), its picture from the cell's
 // top-left corner at scale.at of the picture's own size and not clipped to the
-// cell, and the focus rectangle of the focused current cell. A cell is painted when
+// cell, and the focus rectangle of the focused current cell; after its picture
+// each painted cell is noted into scene.shown as what it shows now. A cell is painted when
 // its device pixels with its lines (up to the next cell) or its picture's meet the
 // area, so that inside the area the pixels are those of a painting of the whole.
 // Left out because nothing of them would show: the fill of a cell that its picture
@@ -139,6 +150,10 @@ Rect RepaintedArea(const Rect& layout, const DeviceScale& scale);
 // of the cell's device pixels: the cell itself at a whole scale, else the cell grown on
 // every side by the layout pixels that hold at least two device pixels, but not
 // left of or above the client area.
+// That rectangle reaches into the neighbouring cells; a painting for nothing but
+// marked cells paints only their own device pixels (BoardScene::cellRect, as the
+// area and as the canvas's clip) and leaves the rest of what the platform repaints
+// as it was, so that a neighbour kept on screen (a miss until the tick) stays whole.
 Rect MarkRect(const GridGeometry& grid, const DeviceScale& scale, int col, int row);
 
 } // namespace pictures

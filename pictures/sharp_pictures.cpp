@@ -40,6 +40,12 @@ void SharpPictures::noteLoads(const TBilder& bilder, const TBildSatz& satz)
     }
 }
 
+const TBildSatz* SharpPictures::loadedFrom(const TBilder& bilder, int n) const
+{
+    const Slot& slot = slots_.at(static_cast<std::size_t>(rtl::checkedIndex(n, 0, Bildzahl - 1)));
+    return slot.loaded == versionOf(bilder, n) ? slot.satz : nullptr;
+}
+
 const bitmap::TBitmap* SharpPictures::of(const TBilder& bilder, int n, const bitmap::FileSystem& files)
 {
     Slot& slot = slots_.at(static_cast<std::size_t>(rtl::checkedIndex(n, 0, Bildzahl - 1)));

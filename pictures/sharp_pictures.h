@@ -33,6 +33,10 @@ public:
     // is read at the first call after each load of the slot, and not again.
     const bitmap::TBitmap* of(const TBilder& bilder, int n, const bitmap::FileSystem& files);
 
+    // The set slot n's picture was loaded from, as last noted; nullptr when the
+    // slot's picture changed since, or was never noted.
+    const TBildSatz* loadedFrom(const TBilder& bilder, int n) const;
+
 private:
     struct Slot {
         std::uint64_t loaded = 0;      // the slot picture's version when noted

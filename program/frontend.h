@@ -42,8 +42,20 @@
 //                               ends; the exit status
 // destroyRegelnBox(), destroyAutor(), destroyInfoBox()   destroy each help window
 // destroyPaarfix()              destroy the main window; its FormDestroy frees the pictures
-// -- the board's painting -----------------------------------------------------------------
-// (the core painter's drawing interface and its operations join the list here)
+// -- pictures::BoardCanvas, the board's drawing (pictures/board_painter.h) -------------
+// fill(rect, colour)            fill device pixels in the window, highlight or line
+//                               colour; from pictures::PaintBoard, in its order
+// drawPicture(rect, picture)    draw the cell's picture (CellPicture::pixels) opaque over
+//                               the rectangle, resampled where the sizes differ
+// drawFocusRect(cell)           invert every second dot inside the cell's edges
+// drawPictureWithLine(...)      optional: the picture and the line strip beside it in one
+//                               operation, for a canvas that keeps the two together
+// A front-end's repaint builds a pictures::BoardScene (the grid's geometry, its
+// DeviceScale, the selection, the focus, the BoardPictures that answer which picture a
+// cell shows, and a ShownBoard for screen readers) and calls PaintBoard over the area
+// the platform repaints; the paint order, what may be left out, the twice-size choice
+// and the device-pixel rounding are the painter's (RepaintedArea and MarkRect for
+// platforms whose update regions round).
 //
 // What the front-end calls, each through program::guarded: MainWindowCore::Create
 // once the board, the window and the timer exist; run(command, set) for a menu
@@ -58,7 +70,7 @@
 #include "program/error_box.h"
 #include "program/program_start.h"
 #include "rtl/timer.h"
-// The board's drawing interface: the core painter's header joins the list here.
+#include "pictures/board_painter.h"
 
 namespace program {
 

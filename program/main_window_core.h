@@ -39,6 +39,9 @@ public:
     // Slot n's picture at twice its size, for a screen of more than one device pixel
     // a layout pixel; nullptr when there is none that fits (see pictures::SharpPictures).
     const bitmap::TBitmap* SharpBild(int n) { return sharp_.of(bilder_, n, files_); }
+    // The set slot n's picture came from, for the name of what a cell shows; nullptr
+    // for none (see pictures::SharpPictures::loadedFrom).
+    const pictures::TBildSatz* SatzOf(int n) const { return sharp_.loadedFrom(bilder_, n); }
 
     // The main window's creation as every front-end runs it once its board and
     // window exist: the reveal timer armed, as the layout creates it, then

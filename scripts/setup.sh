@@ -47,6 +47,9 @@ test_packages=(
   xvfb xauth time
   # The packaging tests: the validators of the desktop entry and the metainfo.
   desktop-file-utils appstream
+  # The Qt program read over AT-SPI as a screen reader reads it, on a private
+  # session bus (dbus-run-session) under Xvfb.
+  at-spi2-core python3-pyatspi dbus-daemon
 )
 
 [ $# -gt 0 ] || set -- test

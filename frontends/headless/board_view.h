@@ -1,11 +1,13 @@
-// The board grid Tisch as text: each repaint draws the 24 cells into four lines,
-// and a point in the grid is mapped to its cell by the grid's measures.
+// The board grid Tisch as text: each repaint has the core's board painter draw the
+// 24 cells into four lines, and a point in the grid is mapped to its cell by the
+// grid's measures.
 #pragma once
 
 #include <string>
 
 #include "game/karten.h"
 #include "pictures/bildwahl.h"
+#include "pictures/board_painter.h"
 #include "pictures/grid_geometry.h"
 #include "program/frontend.h"
 
@@ -55,8 +57,8 @@ public:
     }
 
 private:
-    const game::TKarten* karten_ = nullptr;
-    const pictures::TBilder* bilder_ = nullptr;
+    pictures::BoardPictures pictures_;
+    bool sourced_ = false;
     pictures::GridGeometry grid_ = pictures::StartSatz.grid();
     int width_ = grid_.outerWidth();
     int height_ = grid_.outerHeight();

@@ -72,6 +72,7 @@ void TAutor::buildComponents()
                            picture.height());
     AutorBild->setCursor(Qt::PointingHandCursor);
     AutorBild->setToolTip(QString::fromUtf8(program::HintAutorBild));
+    AutorBild->setAccessibleName(QString::fromUtf8(program::HintAutorBild));
 }
 
 } // namespace help

@@ -82,6 +82,7 @@ void TRegelnBox::buildComponents()
     MemoTip->setReadOnly(true);
     MemoTip->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoTip->setFocusPolicy(Qt::StrongFocus);
+    MemoTip->setAccessibleName(qs(program::TextRegelnHeading));
 
     LabelH = new QLabel(qs(program::TextRegelnHeading), this);
     LabelH->setObjectName(QStringLiteral("LabelH"));

@@ -2,6 +2,7 @@
 #include "info.h"
 
 #include "about.h"
+#include "accessibility.h"
 #include "error_box.h"
 #include "layout_style.h"
 #include "program/layout.h"
@@ -125,6 +126,9 @@ void TInfoBox::buildComponents()
     MailTo = MakeLabel(Panel1, layout::MailTo);
     for (QLabel* watched : {Copyright, Internet, MailTo})
         watched->installEventFilter(this);
+    // The copyright notice leads to the author window as a link leads to its page.
+    for (QLabel* link : {Copyright, Internet, MailTo})
+        platform::MarkAsLink(*link);
 }
 
 void TInfoBox::SetAutor(TAutor* autor)

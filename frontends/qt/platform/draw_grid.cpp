@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <exception>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "accessibility.h"
 #include "device_painter.h"
 #include "error_box.h"
 
@@ -58,6 +61,7 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent)
     // for presses inside the client area only, so a click focus is left out here.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibility();
 }
 
 void TDrawGrid::setColCount(int count)
@@ -133,26 +137,47 @@ void TDrawGrid::Repaint()
 
 void TDrawGrid::paintEvent(QPaintEvent* event)
 {
+    const QRegion region = event->region();
+    QRegion marked;
+    for (const Mark& mark : marks_)
+        marked += mark.rect;
+    // Nothing but marked cells to paint: Qt's region for them, rounded to device
+    // pixels, reaches into their neighbours at a scale that is not whole.
+    const bool markingOnly = !marks_.empty() && (region - marked).isEmpty();
     std::exception_ptr failure;
     {
         QPainter painter(this);
         const pictures::DeviceScale scale = paintInDevicePixels(painter, clientToWidget({0, 0}));
         const QSize client = clientRect().size();
         const pictures::BoardScene scene{Geometry(),  scale,      scale.at(client.width()), scale.at(client.height()),
-                                         &selection_, hasFocus(), pictures_};
-        if (!clientRect().contains(event->region().boundingRect())) {
+                                         &selection_, hasFocus(), pictures_,               shown_};
+        if (!markingOnly && !clientRect().contains(region.boundingRect())) {
             const int frame = scale.at(FrameWidth);
             const QRect inner(0, 0, scene.width, scene.height);
             const QRect outer = inner.adjusted(-frame, -frame, frame, frame);
             const int ring = scale.at(1);
             drawFrame(painter, outer, outer.adjusted(ring, ring, -ring, -ring), inner, frameColours());
         }
-        painter.setClipRect(0, 0, scene.width, scene.height);
-        // What Qt repaints of each rectangle of the region, in client device pixels.
         QVarLengthArray<pictures::Rect, 8> area;
-        for (const QRect& r : event->region()) {
-            const QPoint corner = widgetToClient(r.topLeft());
-            area.push_back(pictures::RepaintedArea({corner.x(), corner.y(), r.width(), r.height()}, scale));
+        if (markingOnly) {
+            // A marking changes only its cells' own device pixels (MarkRect). The rest
+            // of the region keeps the pixels it has: the grid paints opaquely, so Qt
+            // leaves them in the backing store, and a neighbour kept on screen (a miss
+            // until the tick) stays as it was painted.
+            QRegion cells;
+            for (const Mark& mark : marks_) {
+                const pictures::Rect r = scene.cellRect(mark.cell.col, mark.cell.row);
+                area.push_back(r);
+                cells += QRect(r.x, r.y, r.width, r.height);
+            }
+            painter.setClipRegion(cells);
+        } else {
+            painter.setClipRect(0, 0, scene.width, scene.height);
+            // What Qt repaints of each rectangle of the region, in client device pixels.
+            for (const QRect& r : region) {
+                const QPoint corner = widgetToClient(r.topLeft());
+                area.push_back(pictures::RepaintedArea({corner.x(), corner.y(), r.width(), r.height()}, scale));
+            }
         }
         try {
             TBoardCanvas canvas(painter, palette(), images_);
@@ -161,6 +186,8 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
             failure = std::current_exception();
         }
     }
+    // A mark stays until a painting holds the whole of its rectangle.
+    std::erase_if(marks_, [&](const Mark& mark) { return (QRegion(mark.rect) - region).isEmpty(); });
     // The error box opens only once the painter has been given back.
     if (failure)
         guarded([&] { std::rethrow_exception(failure); });

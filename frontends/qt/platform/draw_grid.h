@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "board_canvas.h"
 #include "pictures/board_painter.h"
@@ -54,7 +55,9 @@ struct TShiftState {
 // Besides Repaint, the cell-size setters and what the window system needs
 // (showing, uncovering), only a change of a cell's marking paints that cell anew
 // (the rectangle pictures::MarkRect gives): the current cell when the focus comes
-// or goes, the cells a move of the current cell or the selection touches. A change
+// or goes, the cells a move of the current cell or the selection touches. Such a
+// painting changes the marked cells' own device pixels and no other, also where
+// Qt's rounded region reaches into their neighbours. A change
 // of the window's activation, of the enabled state, the style or the font leaves
 // every pixel as it is, so it paints nothing; the owner may rely on cells staying
 // as last painted (a card kept on screen until the next Repaint). A new palette
@@ -75,8 +78,14 @@ public:
     // What the cells show, asked at each painting; it must outlive the grid or be
     // taken back with nullptr. None: every cell shows its fill.
     void setPictures(const pictures::BoardPictures* pictures) { pictures_ = pictures; }
+    // Where the painter notes what each cell it paints shows (BoardScene::shown);
+    // it must outlive the grid or be taken back with nullptr.
+    void setShown(pictures::ShownBoard* shown) { shown_ = shown; }
 
     MouseDownHandler OnMouseDown;
+    // What a screen reader reads as the cell's name (see accessibility.h); the
+    // owner tells a change through NotifyCellNameChanged.
+    std::function<QString(int col, int row)> OnCellName;
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
@@ -153,7 +162,15 @@ private:
     int lineWidth_ = 2;
     pictures::GridSelection selection_{colCount_, rowCount_};
     bool focusShown_ = false;  // hasFocus() as the cells were last marked
+    // The cells marked for painting since they were last painted, each with the
+    // rectangle marked for it in widget coordinates.
+    struct Mark {
+        game::Cell cell;
+        QRect rect;
+    };
+    std::vector<Mark> marks_;
     const pictures::BoardPictures* pictures_ = nullptr;
+    pictures::ShownBoard* shown_ = nullptr;
     TSlotImages images_;  // the slots' pictures as drawn last
 };
 

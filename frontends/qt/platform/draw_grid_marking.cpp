@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <algorithm>
+
+#include "accessibility.h"
 
 namespace platform {
 
@@ -14,8 +17,14 @@ void TDrawGrid::markAnew(const pictures::GridSelection& before)
     for (const game::Cell cell : pictures::changedMarking(before, focusShown_, selection_, focused)) {
         // Enough of the layout that Qt's rounded update region holds the whole cell.
         const pictures::Rect mark = pictures::MarkRect(Geometry(), scale, cell.col, cell.row);
-        update(QRect(clientToWidget({mark.x, mark.y}), QSize(mark.width, mark.height)));
+        const QRect rect(clientToWidget({mark.x, mark.y}), QSize(mark.width, mark.height));
+        if (std::none_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.cell == cell; }))
+            marks_.push_back({cell, rect});
+        update(rect);
     }
+    // A screen reader follows the current cell as the focused one.
+    if (focused && (!focusShown_ || before.current() != selection_.current()))
+        NotifyCurrentCell(*this);
     focusShown_ = focused;
 }
 

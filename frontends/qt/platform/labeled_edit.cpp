@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QValidator>
 
+#include "accessibility.h"
 #include "layout_style.h"
 
 namespace platform {
@@ -68,6 +69,9 @@ TLabeledEdit::TLabeledEdit(const QString& caption, QWidget* parent)
     : QLineEdit(parent)
     , label_(new QLabel(parent))
 {
+    // Before anything that tells assistive tools of a change and so makes the
+    // field's accessible interface.
+    MarkAsCounter(*this);
     const QFont font = statusFont();
     setFont(font);
     setReadOnly(true);

@@ -53,7 +53,8 @@ TPaarfix::TPaarfix(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     setCentralWidget(client_);
 
     // Components in creation order; the first four are also the tab order.
-    board_.Show(core_.Spielstand().Karten, core_.Bilder(), [this](int n) { return core_.SharpBild(n); });
+    board_.Show(core_.Spielstand().Karten, core_.Bilder(), [this](int n) { return core_.SharpBild(n); },
+                [this](int n) { return core_.SatzOf(n); });
     board_.OnMouseDown = [this](int x, int y) { TischMouseDown(x, y); };
     createStatusFields();
     // Only now: a line edit lays out its empty text as it is made, in the font it

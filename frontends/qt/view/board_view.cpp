@@ -1,6 +1,7 @@
 // The board's operations on the grid and the timer, and what its cells show.
 #include "board_view.h"
 
+#include "accessibility.h"
 #include "program/layout.h"
 
 namespace view {
@@ -19,6 +20,10 @@ TBoardView::TBoardView(QWidget* parent, std::unique_ptr<platform::TTimer> uhr)
     tisch_->setGeometry(place.x, place.y, place.width, place.height);
     tisch_->setEnabled(false);
     tisch_->setPictures(&pictures_);
+    tisch_->setShown(&shown_);
+    shown_.OnChange = [this](int col, int row) { platform::NotifyCellNameChanged(*tisch_, col, row); };
+    tisch_->OnCellName = [this](int col, int row) { return QString::fromStdString(shown_.name(col, row)); };
+    tisch_->setAccessibleName(QStringLiteral("Tisch"));
     tisch_->OnMouseDown = [this](Qt::MouseButton, platform::TShiftState, int x, int y) {
         if (OnMouseDown)
             OnMouseDown(x, y);
@@ -29,13 +34,16 @@ TBoardView::~TBoardView()
 {
     if (tisch_) {
         tisch_->setPictures(nullptr);
+        tisch_->setShown(nullptr);
+        tisch_->OnCellName = nullptr;
         tisch_->OnMouseDown = nullptr;
     }
 }
 
-void TBoardView::Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp)
+void TBoardView::Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp,
+                      SlotSet sets)
 {
-    pictures_.setSource(karten, bilder, std::move(sharp));
+    pictures_.setSource(karten, bilder, std::move(sharp), std::move(sets));
 }
 
 void TBoardView::repaintBoard() { tisch_->Repaint(); }

@@ -10,6 +10,7 @@
 #include "game/karten.h"
 #include "pictures/bildwahl.h"
 #include "pictures/board_painter.h"
+#include "pictures/shown_board.h"
 #include "program/main_window_core.h"
 #include "timer.h"
 
@@ -33,10 +34,20 @@ public:
     // Slot n's picture at twice its size, or nullptr for none; never an error.
     using SharpPicture = pictures::BoardPictures::SharpSource;
 
+    // The set slot n's picture came from, or nullptr; never an error.
+    using SlotSet = pictures::BoardPictures::SetSource;
+
     // The board and the slots to draw, and where the slots' twice-size pictures
     // come from (none without it). sharp is asked only while painting at a device
-    // pixel ratio above 1.
-    void Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp = {});
+    // pixel ratio above 1. sets names the faces for screen readers (without it a
+    // face is named "aufgedeckt").
+    void Show(const game::TKarten& karten, const pictures::TBilder& bilder, SharpPicture sharp = {},
+              SlotSet sets = {});
+
+    // What each cell showed when it was last painted (the core's painter notes it):
+    // Tisch's cells are named from it, and a painting that changes a cell's name
+    // tells screen readers so.
+    const pictures::ShownBoard& Shown() const { return shown_; }
 
     platform::TDrawGrid& Tisch() { return *tisch_; }
     platform::TTimer& Uhr() { return *uhr_; }
@@ -58,6 +69,7 @@ public:
 
 private:
     pictures::BoardPictures pictures_;
+    pictures::ShownBoard shown_;
     QPointer<platform::TDrawGrid> tisch_;  // owned by the parent window
     std::unique_ptr<platform::TTimer> uhr_;
 };

@@ -67,6 +67,13 @@ mergeInto(LibraryManager.library, {
     PaarfixPage.setBoardHandCursor();
   },
 
+  paarfix_set_cell: function (col, row, name, place) {
+    PaarfixPage.setCell(col, row, UTF8ToString(name), UTF8ToString(place));
+  },
+  paarfix_set_current_cell: function (col, row) {
+    PaarfixPage.setCurrentCell(col, row);
+  },
+
   paarfix_set_entry_enabled: function (name, enabled) {
     PaarfixPage.setEntryEnabled(UTF8ToString(name), enabled !== 0);
   },
@@ -78,6 +85,10 @@ mergeInto(LibraryManager.library, {
   },
   paarfix_set_outer_width: function (width) {
     PaarfixPage.setOuterWidth(width);
+  },
+
+  paarfix_announce: function (text) {
+    PaarfixPage.announce(UTF8ToString(text));
   },
 
   paarfix_program_ended: function () {

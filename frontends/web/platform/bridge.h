@@ -46,12 +46,18 @@ void paarfix_put_board(const std::uint8_t* rgba, int width, int height, int x, i
 double paarfix_board_scale();
 void paarfix_set_board_enabled(int enabled);
 void paarfix_set_board_hand_cursor();
+// The board's cells to assistive technology: the cell's name (what it shows) and its
+// place, each time the name changes; and the current cell.
+void paarfix_set_cell(int col, int row, const char* name, const char* place);
+void paarfix_set_current_cell(int col, int row);
 
 // The main window's menu entries by name, its status fields and its outer width.
 void paarfix_set_entry_enabled(const char* name, int enabled);
 void paarfix_check_entry(const char* name);
 void paarfix_set_status_fields(const char* versuche, const char* fehler, const char* treffer);
 void paarfix_set_outer_width(int width);
+// Says text once, politely, to assistive technology (the counters after a turn).
+void paarfix_announce(const char* text);
 
 // The program has ended: the page says so and offers to start it again.
 void paarfix_program_ended();

@@ -95,7 +95,7 @@ void TDrawGrid::takeScale()
 
 pictures::BoardScene TDrawGrid::scene() const
 {
-    return {geometry_, device_, clientWidth_, clientHeight_, &selection_, focused_, pictures_};
+    return {geometry_, device_, clientWidth_, clientHeight_, &selection_, focused_, pictures_, shown_};
 }
 
 // ---- painting
@@ -176,6 +176,9 @@ void TDrawGrid::show(const Rect& buffer)
 void TDrawGrid::moved(const pictures::GridSelection& before)
 {
     markCells(pictures::changedMarking(before, focused_, selection_, focused_));
+    const game::Cell now = selection_.current();
+    if (OnCurrentChanged && now != before.current())
+        OnCurrentChanged(now);
 }
 
 void TDrawGrid::focusChanged(bool focused)
@@ -202,6 +205,15 @@ void TDrawGrid::mouseDown(int x, int y, int button, bool isDouble, bool shift)
     moved(before);
     if (OnMouseDown)
         OnMouseDown(button, isDouble, cx, cy);
+}
+
+void TDrawGrid::activate(int col, int row)
+{
+    if (col < 0 || row < 0 || col >= geometry_.colCount || row >= geometry_.rowCount)
+        return;
+    const Rect cell = geometry_.cellRect(col, row);
+    mouseDown(FrameWidth + cell.x + cell.width / 2, FrameWidth + cell.y + cell.height / 2, 0, false, false);
+    mouseUp(0);
 }
 
 void TDrawGrid::mouseMove(int x, int y, bool leftHeld)

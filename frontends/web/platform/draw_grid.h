@@ -44,11 +44,15 @@ public:
     // The screen's device pixels per layout pixel, asked before each painting; a
     // change paints the whole grid anew. Without it the scale is 1.
     std::function<double()> OnScale;
+    // The current cell after a press, drag or key moved it.
+    std::function<void(game::Cell current)> OnCurrentChanged;
 
     TDrawGrid(int width, int height, int colWidth, int rowHeight);
 
     // What the cells show, asked at each painting; none: every cell shows its fill.
     void setPictures(const pictures::BoardPictures* pictures) { pictures_ = pictures; }
+    // Where the board painter notes what each cell it paints shows; none: not noted.
+    void setShown(pictures::ShownBoard* shown) { shown_ = shown; }
 
     int ColCount() const { return geometry_.colCount; }
     int RowCount() const { return geometry_.rowCount; }
@@ -74,6 +78,9 @@ public:
     void mouseUp(int button);
     void key(pictures::GridKey key, bool shift, bool ctrl);
     void focusChanged(bool focused);
+    // Assistive technology's activation of a cell: a left press at its centre and
+    // its release, as the mouse gives them. A cell off the grid is ignored.
+    void activate(int col, int row);
 
 private:
     void resize(int width, int height);
@@ -91,6 +98,7 @@ private:
     DeviceScale device_;
     pictures::BoardRaster raster_;
     const pictures::BoardPictures* pictures_ = nullptr;
+    pictures::ShownBoard* shown_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     int frame_ = 0;        // the frame's width in device pixels

@@ -23,6 +23,7 @@ enum class EventKind : int {
     CloseRequest = 8,  // the main window's close box
     Answer = 9,        // a: box; b: the answer (a ModalResult)
     Scale = 10,        // the screen's device pixels per board pixel changed
+    Activate = 11,     // a, b: the board cell assistive technology activated
 };
 
 struct Event {

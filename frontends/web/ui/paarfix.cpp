@@ -2,6 +2,7 @@
 #include "ui/paarfix.h"
 
 #include "platform/bridge.h"
+#include "program/board_names.h"
 
 namespace web {
 
@@ -10,7 +11,9 @@ TPaarfix::TPaarfix(ErrorBox& errorBox)
     , core_(board_, *this, board_.Uhr(), files_, random_)
 {
     paarfix_create_window("Paarfix");
-    board_.setSource(&core_.Spielstand().Karten, &core_.Bilder(), [this](int n) { return core_.SharpBild(n); });
+    board_.setSource(&core_.Spielstand().Karten, &core_.Bilder(), [this](int n) { return core_.SharpBild(n); },
+                     [this](int n) { return core_.SatzOf(n); });
+    board_.announceCells();
     board_.Tisch().OnMouseDown = [this](int, bool, int x, int y) {
         core_.TischMouseDown(board_.Tisch().MouseToCell(x, y));
     };
@@ -42,6 +45,9 @@ void TPaarfix::dispatch(const Event& event, bool)
         break;
     case EventKind::MouseUp:
         tisch.mouseUp(event.c);
+        break;
+    case EventKind::Activate:
+        guarded([&] { tisch.activate(event.a, event.b); });
         break;
     case EventKind::Key:
         if (event.a >= 1 && event.a <= 8)
@@ -75,6 +81,11 @@ void TPaarfix::setSpielbeginnEnabled(bool enabled)
 void TPaarfix::writeStatusFields(const std::string& versuche, const std::string& fehler, const std::string& treffer)
 {
     paarfix_set_status_fields(versuche.c_str(), fehler.c_str(), treffer.c_str());
+    // Said once for each change, the fields' clearing at start aside.
+    const std::string said = program::CountersAnnouncement(versuche, fehler, treffer);
+    if (said != announced_ && !(versuche.empty() && fehler.empty() && treffer.empty()))
+        paarfix_announce(said.c_str());
+    announced_ = said;
 }
 
 void TPaarfix::checkSetEntry(const pictures::TBildSatz& satz)

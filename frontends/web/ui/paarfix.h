@@ -49,6 +49,7 @@ private:
     rtl::ClockRandom random_;
     TBoardView board_;
     program::MainWindowCore core_;
+    std::string announced_;  // the counters as last said to assistive technology
 };
 
 // Shows a help window of the page modally and returns when it is closed.

@@ -2,6 +2,7 @@
 #include "ui/window_layouts.h"
 
 
+#include "game/karten.h"
 #include "pictures/bildsatz.h"
 #include "platform/json.h"
 #include "program/layout.h"
@@ -123,6 +124,7 @@ std::string PaarfixLayout()
         .addJson("font", font(mw::Font))
         .add("minimize", true)
         .addJson("board", rect(mw::Board))
+        .addJson("boardCells", size(game::Spalten, game::Zeilen))
         .addJson("statusFields", statusFields())
         .addJson("statusFont", font(mw::StatusFont))
         .add("maxLength", mw::StatusMaxLength)

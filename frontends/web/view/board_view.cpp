@@ -24,12 +24,28 @@ TBoardView::TBoardView()
         paarfix_put_board(rgba.data(), width, height, changed.x, changed.y, changed.width, changed.height, scale);
     };
     tisch_.OnScale = [] { return paarfix_board_scale(); };
+    tisch_.setShown(&shown_);
+    shown_.OnChange = [this](int col, int row) {
+        if (announced_)
+            paarfix_set_cell(col, row, shown_.name(col, row).c_str(), program::CellPlace(col, row).c_str());
+    };
+    tisch_.OnCurrentChanged = [](game::Cell cell) { paarfix_set_current_cell(cell.col, cell.row); };
 }
 
-void TBoardView::setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp)
+void TBoardView::announceCells()
+{
+    announced_ = true;
+    for (int row = 0; row < tisch_.RowCount(); ++row)
+        for (int col = 0; col < tisch_.ColCount(); ++col)
+            paarfix_set_cell(col, row, shown_.name(col, row).c_str(), program::CellPlace(col, row).c_str());
+    paarfix_set_current_cell(0, 0);
+}
+
+void TBoardView::setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp,
+                       SetSource sets)
 {
     if (karten && bilder)
-        pictures_.setSource(*karten, *bilder, std::move(sharp));
+        pictures_.setSource(*karten, *bilder, std::move(sharp), std::move(sets));
     else
         pictures_ = {};
 }

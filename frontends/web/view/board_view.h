@@ -1,5 +1,6 @@
 // The board Tisch on the page's canvas: the draw grid showing the cards of the board
-// from the picture slots, and the reveal timer Uhr.
+// from the picture slots, what each cell showed when last drawn (the names the page's
+// grid of cells reads to assistive technology), and the reveal timer Uhr.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "pictures/board_painter.h"
 #include "platform/draw_grid.h"
 #include "platform/system_timer.h"
+#include "program/board_names.h"
 #include "program/main_window_core.h"
 #include "rtl/timer.h"
 
@@ -17,6 +19,7 @@ namespace web {
 class TBoardView final : public program::Board {
 public:
     using SharpSource = pictures::BoardPictures::SharpSource;
+    using SetSource = pictures::BoardPictures::SetSource;
 
     // The grid at the main window's layout: the playing cards' cells, disabled, at the
     // page's present scale. The reveal timer is created disarmed; the main window's
@@ -25,7 +28,14 @@ public:
 
     // What the cells are drawn from (see pictures::BoardPictures); until then, and
     // after a call with none, every cell shows the window colour.
-    void setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp);
+    void setSource(const game::TKarten* karten, const pictures::TBilder* bilder, SharpSource sharp,
+                   SetSource sets = {});
+
+    // Hands the page every cell's name and place, and the current cell: once the
+    // main window is built. Afterwards a cell's name reaches the page as soon as a
+    // painting changes what it shows.
+    void announceCells();
+    const pictures::ShownBoard& Shown() const { return shown_; }
 
     TDrawGrid& Tisch() { return tisch_; }
     rtl::TTimer& Uhr() { return uhr_; }
@@ -41,6 +51,8 @@ public:
 
 private:
     pictures::BoardPictures pictures_;
+    pictures::ShownBoard shown_;  // what each cell showed when last painted
+    bool announced_ = false;
     TDrawGrid tisch_;
     SystemTimer system_;
     rtl::TTimer uhr_;

@@ -38,7 +38,8 @@ TPaarfix::TPaarfix(const bitmap::FileSystem& files)
     status_ = std::make_unique<StatusFields>(handle(), scale());
 
     core_ = std::make_unique<program::MainWindowCore>(*tisch_, *this, tisch_->Uhr(), files, random_);
-    tisch_->setSource(core_->Spielstand().Karten, core_->Bilder(), [this](int n) { return core_->SharpBild(n); });
+    tisch_->setSource(core_->Spielstand().Karten, core_->Bilder(), [this](int n) { return core_->SharpBild(n); },
+                      [this](int n) { return core_->SatzOf(n); });
     tisch_->OnMouseDown = [this](game::Cell cell) { guarded([&] { core_->TischMouseDown(cell); }); };
     core_->Create(platform::applicationErrorBox());
 }

@@ -83,6 +83,8 @@ TBoardView::TBoardView(HWND parent, const pictures::Rect& bounds, int dpi)
     place();
     systemTimer_ = platform::SystemTimer(handle(), UhrId);
     uhr_ = std::make_unique<rtl::TTimer>(systemTimer_, false, game::RevealMilliseconds);
+    // A painting that changes what a cell shows tells screen readers its new name.
+    shown_.OnChange = [this](int col, int row) { accessible_.nameChanged(col, row); };
 }
 
 TBoardView::~TBoardView()
@@ -91,9 +93,10 @@ TBoardView::~TBoardView()
     destroy();
 }
 
-void TBoardView::setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp)
+void TBoardView::setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp,
+                       SetSource sets)
 {
-    pictures_.setSource(karten, bilder, std::move(sharp));
+    pictures_.setSource(karten, bilder, std::move(sharp), std::move(sets));
 }
 
 void TBoardView::setDpi(int dpi)
@@ -174,6 +177,8 @@ void TBoardView::changeMarking(const std::function<void()>& change)
         const RECT bounds = cellBounds(cell.col, cell.row);
         InvalidateRect(handle(), &bounds, FALSE);
     }
+    if (focused_ && (!focusedBefore || before.current() != selection_.current()))
+        accessible_.focusMoved();
 }
 
 // The board painter's operations on a device context in client coordinates, which
@@ -227,7 +232,8 @@ void TBoardView::paint(HDC dc, const RECT& update)
 {
     RECT client;
     GetClientRect(handle(), &client);
-    const pictures::BoardScene scene{grid_, scale(), client.right, client.bottom, &selection_, focused_, &pictures_};
+    const pictures::BoardScene scene{grid_,     scale(),    client.right, client.bottom,
+                                     &selection_, focused_, &pictures_,  &shown_};
     Canvas canvas(*this, dc);
     pictures::PaintBoard(scene, canvas,
                          pictures::Rect{update.left, update.top, update.right - update.left, update.bottom - update.top});
@@ -303,6 +309,10 @@ LRESULT TBoardView::message(UINT msg, WPARAM wParam, LPARAM lParam)
         changeMarking([&] { focused_ = msg == WM_SETFOCUS; });
         return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_GETOBJECT:
+        if (const LRESULT object = accessible_.answer(wParam, lParam))
+            return object;
+        break;
     case WM_KEYDOWN: key(wParam); return 0;
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT) {

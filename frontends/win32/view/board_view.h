@@ -24,10 +24,11 @@
 #include "platform/system_timer.h"
 #include "program/main_window_core.h"
 #include "rtl/timer.h"
+#include "view/board_view_accessible.h"
 
 namespace view {
 
-class TBoardView : public platform::Window, public program::Board {
+class TBoardView : public platform::Window, public program::Board, private AccessibleBoard {
 public:
     using SharpSource = pictures::BoardPictures::SharpSource;
 
@@ -40,9 +41,13 @@ public:
     TBoardView(HWND parent, const pictures::Rect& bounds, int dpi);
     ~TBoardView() override;
 
-    // What the cells show (see pictures::BoardPictures); all must outlive the board.
-    // Until given, it draws no card.
-    void setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp);
+    using SetSource = pictures::BoardPictures::SetSource;
+
+    // What the cells show (see pictures::BoardPictures), and the sets that name
+    // their faces for screen readers; all must outlive the board. Until given, it
+    // draws no card.
+    void setSource(const game::TKarten& karten, const pictures::TBilder& bilder, SharpSource sharp,
+                   SetSource sets = {});
     // Lays the board out at its window's new DPI and paints it anew.
     void setDpi(int dpi);
 
@@ -75,14 +80,22 @@ private:
     void place();
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void paint(HDC dc, const RECT& update);
-    // A cell's device pixels in client coordinates, without its lines.
-    RECT cellBounds(int col, int row) const;
+    // A cell's device pixels in client coordinates, without its lines: cellBounds.
     // Runs change on the selection or the focus, then repaints the cells whose
     // marking it changed, and no other.
     void changeMarking(const std::function<void()>& change);
     void press(UINT msg, WPARAM wParam, LPARAM lParam);
     void key(WPARAM key);
     pictures::DeviceScale scale() const { return platform::scaleAt(dpi_); }
+
+    // What screen readers ask (board_view_accessible.h).
+    HWND boardWindow() const override { return handle(); }
+    int colCount() const override { return grid_.colCount; }
+    int rowCount() const override { return grid_.rowCount; }
+    std::string cellName(int col, int row) const override { return shown_.name(col, row); }
+    RECT cellBounds(int col, int row) const override;
+    game::Cell currentCell() const override { return selection_.current(); }
+    bool focused() const override { return focused_; }
 
     pictures::GridGeometry grid_;
     pictures::Rect bounds_;  // outer, in layout pixels
@@ -94,6 +107,8 @@ private:
     pictures::GridSelection selection_;
     bool focused_ = false;
     bool handCursor_ = false;
+    pictures::ShownBoard shown_;  // what each cell showed when last painted
+    BoardViewAccessible accessible_{*this};
 };
 
 } // namespace view

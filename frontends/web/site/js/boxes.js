@@ -54,7 +54,7 @@ const Boxes = {
         event.preventDefault();
       }
     };
-    entry = Modal.open(win, onKey);
+    entry = Modal.open(win, onKey, text);
     buttons[description.default].button.focus({ preventScroll: true });
   },
 };

@@ -47,7 +47,7 @@ const HelpWindows = {
         event.preventDefault();
         this.close(name);
       }
-    });
+    }, held.win.client);
     const first = held.win.client.querySelector('textarea, a[href]');
     if (first && name === 'RegelnBox') first.focus({ preventScroll: true });
   },

@@ -1,5 +1,6 @@
 // The main window "Paarfix" on the page: its menu bar, the board's canvas with the
-// mouse, touch, keyboard and focus it reports, and the three status fields.
+// mouse, touch, keyboard and focus it reports, the board's cells to assistive
+// technology, and the three status fields with the announcement of their counts.
 'use strict';
 
 // The menu bar's height as page.css draws it.
@@ -17,6 +18,8 @@ const MainWindow = {
 
   create(layout) {
     this.win = new PageWindow('Paarfix', layout, () => EventQueue.post(EventKind.CloseRequest));
+    // The main window is no dialog: a region named by its caption.
+    this.win.element.setAttribute('role', 'region');
     this.win.onMove = () => this.alignCanvas();
     Desktop.fitted = this.win;
     this.menu = new MenuBar(this.win.frame, layout.menu,
@@ -34,6 +37,7 @@ const MainWindow = {
     canvas.tabIndex = -1;
     canvas.setAttribute('aria-label', 'Tisch');
     this.canvas = canvas;
+    this.makeCells(canvas, layout.boardCells);
     this.context = canvas.getContext('2d', { alpha: false });
     this.sizeCanvas(width, height);
     this.listen(canvas);
@@ -58,6 +62,57 @@ const MainWindow = {
       applyFont(field, layout.statusFont);
       this.fields.push(field);
     }
+    // Said once for each change of the counts, politely; drawn nowhere.
+    this.spoken = element('div', 'spoken', this.win.client);
+    this.spoken.setAttribute('role', 'status');
+    this.spoken.setAttribute('aria-live', 'polite');
+  },
+
+  // The board to assistive technology: a grid of cells inside the canvas, which the
+  // browser draws nothing of, named by the program as each cell was last painted.
+  // The canvas keeps the keyboard focus; the current cell is its active cell. An
+  // activation of a cell (a click on its element, which screen readers send) is a
+  // press on that cell, as the mouse gives it.
+  cells: [],
+
+  makeCells(canvas, [cols, rows]) {
+    canvas.setAttribute('role', 'grid');
+    canvas.setAttribute('aria-rowcount', String(rows));
+    canvas.setAttribute('aria-colcount', String(cols));
+    for (let row = 0; row < rows; row++) {
+      const line = element('div', '', canvas);
+      line.setAttribute('role', 'row');
+      for (let col = 0; col < cols; col++) {
+        const cell = element('div', '', line);
+        cell.id = `Tisch-${col}-${row}`;
+        cell.setAttribute('role', 'gridcell');
+        cell.addEventListener('click', (event) => {
+          event.preventDefault();
+          if (Modal.top()) return;
+          if (this.boardEnabled && document.activeElement !== canvas) canvas.focus({ preventScroll: true });
+          EventQueue.post(EventKind.Activate, col, row);
+        });
+        this.cells.push(cell);
+      }
+    }
+  },
+
+  cellAt(col, row) { return document.getElementById(`Tisch-${col}-${row}`); },
+
+  setCell(col, row, name, place) {
+    const cell = this.cellAt(col, row);
+    if (!cell) return;
+    cell.setAttribute('aria-label', name);
+    cell.setAttribute('aria-description', place);
+  },
+
+  setCurrentCell(col, row) {
+    const cell = this.cellAt(col, row);
+    if (cell) this.canvas.setAttribute('aria-activedescendant', cell.id);
+  },
+
+  announce(text) {
+    this.spoken.textContent = text;
   },
 
   show() {

@@ -1,6 +1,8 @@
 // The main window's menu bar, built from the program's menu tree: drop-down lists,
 // a command on the bar itself, separators, greyed entries and a radio group, with
 // the mouse, touch and the keyboard (Alt and an access key, F10, arrows, letters).
+// The selected entry or item takes the focus, so that assistive technology says it
+// with its state; closing gives the focus back where it was.
 'use strict';
 
 class MenuBar {
@@ -34,8 +36,11 @@ class MenuBar {
     const made = { ...entry, element: element('div', 'entry', this.bar), key: accessKey(entry.caption), enabled: true };
     made.element.dataset.name = entry.name;
     made.element.setAttribute('role', 'menuitem');
+    made.element.tabIndex = -1;
     element('span', 'label', made.element).append(accessText(entry.caption));
     if (entry.items.length) {
+      made.element.setAttribute('aria-haspopup', 'menu');
+      made.element.setAttribute('aria-expanded', 'false');
       made.list = element('div', 'dropdown', this.bar);
       made.list.hidden = true;
       made.list.setAttribute('role', 'menu');
@@ -68,6 +73,7 @@ class MenuBar {
     made.element.dataset.name = item.name;
     if (separator) return made;
     made.element.setAttribute('role', item.radio ? 'menuitemradio' : 'menuitem');
+    made.element.tabIndex = -1;
     element('span', 'mark', made.element);
     element('span', 'label', made.element).append(accessText(item.caption));
     if (item.radio) this.setChecked(made, item.checked);
@@ -127,12 +133,15 @@ class MenuBar {
   // Selects a bar entry, with its list open unless withList is false (the bar
   // selected by F10 or Alt, as on the desktop).
   show(index, hot, withList = true) {
-    this.close();
+    const focusBefore = this.open < 0 ? document.activeElement : this.focusBefore;
+    this.close(false);
+    this.focusBefore = focusBefore;
     this.open = index;
     const entry = this.entries[index];
     entry.element.classList.add('open');
     if (entry.list && withList) {
       entry.list.hidden = false;
+      entry.element.setAttribute('aria-expanded', 'true');
       entry.list.style.left = `${entry.element.offsetLeft}px`;
       this.listShown = true;
     }
@@ -140,20 +149,35 @@ class MenuBar {
     this.paintHot();
   }
 
-  close() {
+  close(giveBack = true) {
     if (this.open < 0) return;
     const entry = this.entries[this.open];
     entry.element.classList.remove('open');
-    if (entry.list) entry.list.hidden = true;
+    if (entry.list) {
+      entry.list.hidden = true;
+      entry.element.setAttribute('aria-expanded', 'false');
+    }
     this.open = -1;
     this.listShown = false;
     this.hot = -1;
+    if (!giveBack || !this.bar.contains(document.activeElement)) return;
+    const back = this.focusBefore;
+    this.focusBefore = null;
+    if (back && back.isConnected && back !== document.body && typeof back.focus === 'function') {
+      back.focus({ preventScroll: true });
+    } else {
+      document.activeElement.blur();
+    }
   }
 
+  // The highlighted item of the open list takes the focus, else the selected entry.
   paintHot() {
     const entry = this.entries[this.open];
     if (!entry) return;
     entry.items.forEach((item, i) => item.element.classList.toggle('hot', i === this.hot));
+    const item = this.listShown && this.hot >= 0 ? entry.items[this.hot] : null;
+    const target = item ? item.element : entry.element;
+    if (document.activeElement !== target) target.focus({ preventScroll: true });
   }
 
   moveHot(step) {

@@ -5,7 +5,7 @@
 // The event kinds and board keys, numbered as in platform/message_loop.h.
 const EventKind = Object.freeze({
   Tick: 1, MouseDown: 2, MouseMove: 3, MouseUp: 4, Key: 5, Focus: 6, Command: 7, CloseRequest: 8, Answer: 9,
-  Scale: 10,
+  Scale: 10, Activate: 11,
 });
 const GridKeys = Object.freeze({
   ArrowUp: 1, ArrowDown: 2, ArrowLeft: 3, ArrowRight: 4, PageUp: 5, PageDown: 6, Home: 7, End: 8,

@@ -109,11 +109,12 @@ class PageWindow {
     win.id = name;
     win.hidden = true;
     win.setAttribute('role', 'dialog');
-    win.setAttribute('aria-label', layout.caption);
+    win.setAttribute('aria-labelledby', `${name}-caption`);
     const frame = element('div', 'frame', win);
     const bar = element('div', 'caption', frame);
     element('span', 'icon', bar);
     this.title = element('span', 'title', bar);
+    this.title.id = `${name}-caption`;
     this.title.textContent = layout.caption;
     if (layout.minimize) {
       const minimize = element('button', 'minimize', bar);
@@ -238,18 +239,43 @@ class PageWindow {
 PageWindow.all = new Set();
 
 // Modal layers: each covers the desktop so that the windows below take no input,
-// and takes the keyboard while it is the topmost.
+// and takes the keyboard while it is the topmost. To assistive technology the
+// window is a modal dialog, named by its caption and described by its text
+// (description, an element of it), and everything else on the desktop is inert.
 const Modal = {
   layers: [],
 
-  open(win, onKey) {
+  open(win, onKey, description) {
     const layer = element('div', 'modal', Desktop.element);
     layer.style.zIndex = String(100 + this.layers.length);
     layer.append(win.element);
+    // A window closed while another layer was open came back to the desktop inert.
+    win.element.inert = false;
+    win.element.setAttribute('aria-modal', 'true');
+    if (description) {
+      if (!description.id) description.id = `${win.element.id}-text`;
+      win.element.setAttribute('aria-describedby', description.id);
+    }
     const entry = { layer, win, onKey, focusBefore: document.activeElement };
     this.layers.push(entry);
+    this.makeInert();
     win.show();
     return entry;
+  },
+
+  // All but the topmost layer is inert while a layer is open.
+  makeInert() {
+    const top = this.top();
+    for (const child of Desktop.element.children) {
+      // The task bar stays live: a minimised window comes back from it.
+      child.inert = Boolean(top) && child !== top.layer && child !== Desktop.taskbar;
+    }
+    // A canvas's fallback content (the board's cells) stays in the accessibility
+    // tree under an inert window; it leaves it while its window is inert.
+    for (const grid of Desktop.element.querySelectorAll('canvas[role="grid"]')) {
+      const inert = grid.closest('[inert]') !== null;
+      for (const row of grid.children) row.hidden = inert;
+    }
   },
 
   close(entry) {
@@ -259,6 +285,8 @@ const Modal = {
     entry.win.hide();
     Desktop.element.append(entry.win.element);
     entry.layer.remove();
+    entry.win.element.removeAttribute('aria-modal');
+    this.makeInert();
     const back = entry.focusBefore;
     if (back && back.isConnected && typeof back.focus === 'function') back.focus({ preventScroll: true });
   },

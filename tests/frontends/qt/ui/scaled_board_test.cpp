@@ -1,13 +1,15 @@
-// The board on screens scaled to 100 %, 150 % and 200 %, read in device pixels:
+// The board on screens scaled to 100 %, 125 %, 150 % and 200 %, read in device pixels:
 // the twice-size files above 100 %, the ordinary ones at 100 %, every cell alike
 // and every line solid at 150 %, and a twice-size file that is missing, broken or
-// of the wrong size falling back to the ordinary picture without a box. Each suite
-// runs at the scale its name gives, AtEveryScale at all three (see CMakeLists.txt).
+// of the wrong size falling back to the ordinary picture without a box, a marking's
+// repaint leaving its neighbours' pixels at fractional scales. Each suite
+// runs at the scale its name gives, AtEveryScale at all four (see CMakeLists.txt).
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +26,17 @@ using testsupport::SpielkartenSet;
 
 const pictures::TBildSatz& Satz = pictures::Spielkarten;
 const QColor Silver(192, 192, 192);
+
+// A reveal timer that never ticks by itself: the test gives the tick, so that no
+// check before it can race the real second.
+class HeldTimer : public platform::TTimer {
+public:
+    HeldTimer() : TTimer(nullptr, true, 1000) {}
+
+protected:
+    bool startSystemTimer(int) override { return true; }
+    void stopSystemTimer() override {}
+};
 
 // Each pixel of image repeated factor times each way.
 QImage repeated(const QImage& image, int factor)
@@ -58,12 +71,13 @@ class ScaledBoard : public ::testing::Test {
 protected:
     void SetUp() override { folder.writeSharp(SpielkartenSet); }
 
-    // Starts the program (again), at the scale the suite runs at, or at any for 0.
-    void start(qreal expectedScale = 0)
+    // Starts the program (again), at the scale the suite runs at, or at any for 0,
+    // on the reveal timer uhr, or on the window's own without one.
+    void start(qreal expectedScale = 0, std::unique_ptr<platform::TTimer> uhr = nullptr)
     {
         program.reset();
         responder.answerEveryBox();
-        program.emplace(folder.path(), uitest::MainWindowAlone{});
+        program.emplace(folder.path(), uitest::MainWindowAlone{std::move(uhr)});
         ASSERT_NO_FATAL_FAILURE(program->show());
         if (expectedScale != 0) {
             ASSERT_EQ(scale(), expectedScale) << "the suite runs with QT_SCALE_FACTOR=" << expectedScale;
@@ -172,6 +186,10 @@ protected:
         return image.pixelColor(clearOfMarks(cell)) == colour;
     }
 
+    // A miss, then the focus moved by key round one of its cards: its pixels stay
+    // until the tick.
+    void focusRoundAMiss(qreal expectedScale);
+
     testsupport::PictureFolder folder{SpielkartenSet};
     testsupport::ModalResponder responder;
     std::optional<uitest::StartedProgram> program;
@@ -179,6 +197,7 @@ protected:
 
 class AtOne : public ScaledBoard {};
 class AtTwo : public ScaledBoard {};
+class AtOneAndAQuarter : public ScaledBoard {};
 class AtOneAndAHalf : public ScaledBoard {};
 class AtEveryScale : public ScaledBoard {};
 
@@ -301,6 +320,70 @@ TEST_F(AtEveryScale, AMoveOfTheFocusLeavesThePixelsOfAWholeRepaint)
         tisch.Repaint();
         EXPECT_EQ(moved, testsupport::deviceShot(w()).copy(client)) << "at " << tisch.Col() << ", " << tisch.Row();
     }
+}
+
+// Qt's region for a cell whose marking changes reaches a device pixel or so into
+// the neighbouring cells at a scale that is not whole (at 125 % here into the
+// card right of the focus; at 150 % this window's edges fall so that it does not). The cards of a miss stay face up on screen
+// until the tick although the game has turned them down: a focus moved by key
+// round a card of the miss, next to each of its edges, leaves that card's pixels
+// as they were, and the tick turns it.
+void ScaledBoard::focusRoundAMiss(qreal expectedScale)
+{
+    ASSERT_NO_FATAL_FAILURE(start(expectedScale, std::make_unique<HeldTimer>()));
+    uitest::dealAndStart(w());
+    const game::TKarten& karten = w().Spielstand().Karten;
+    // The miss: the card at 2, 1 and one of another picture in the last row, where
+    // the press leaves the current cell.
+    const Cell card{2, 1};
+    const int last = game::Zeilen - 1;
+    const Cell other = karten(0, last).Bild != karten(2, 1).Bild ? Cell{0, last} : Cell{1, last};
+    uitest::click(w(), card);
+    uitest::click(w(), other);
+    platform::TDrawGrid& tisch = w().Tisch();
+    ASSERT_TRUE(karten(2, 1).Verdeckt && w().Uhr().Enabled()) << "no miss waiting for its tick";
+    ASSERT_TRUE(tisch.hasFocus());
+    const auto paintMarked = [&] {
+        // A synchronous repaint of any part of the window first paints what is marked.
+        QCoreApplication::processEvents();
+        w().repaint(QRect(0, 0, 1, 1));
+    };
+    paintMarked();
+    // The card's device pixels and the line's next to them, whichever way they round.
+    const QRect cardPixels = layoutPixels(card).adjusted(-1, -1, 1, 1);
+    const QImage face = testsupport::deviceShot(w()).copy(cardPixels);
+    ASSERT_TRUE(showsFile(testsupport::deviceShot(w()), layoutPixels(card), karten(2, 1).Bild, true))
+        << "the miss's card does not show its face";
+
+    // To the first column, up to the card's row, then round the card: beside its
+    // left edge, above it, beside its right edge and below it.
+    std::vector<Qt::Key> keys(std::size_t(other.col), Qt::Key_Left);
+    keys.insert(keys.end(), {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right,
+                             Qt::Key_Down, Qt::Key_Down, Qt::Key_Left});
+    for (const Qt::Key key : keys) {
+        QTest::keyClick(&tisch, key);
+        paintMarked();
+        ASSERT_EQ(testsupport::deviceShot(w()).copy(cardPixels), face)
+            << "the card changed with the focus at " << tisch.Col() << ", " << tisch.Row();
+    }
+    ASSERT_EQ((Cell{tisch.Col(), tisch.Row()}), (Cell{2, 2}));
+
+    w().Uhr().OnTimer();
+    paintMarked();
+    const QImage turned = testsupport::deviceShot(w()).copy(cardPixels);
+    EXPECT_NE(turned, face) << "the tick left the card face up";
+    tisch.Repaint();
+    EXPECT_EQ(testsupport::deviceShot(w()).copy(cardPixels), turned) << "the tick painted the card partly";
+}
+
+TEST_F(AtOneAndAQuarter, AFocusMovedRoundACardOfAMissLeavesItsPixelsUntilTheTick)
+{
+    focusRoundAMiss(1.25);
+}
+
+TEST_F(AtOneAndAHalf, AFocusMovedRoundACardOfAMissLeavesItsPixelsUntilTheTick)
+{
+    focusRoundAMiss(1.5);
 }
 
 // What can be wrong with a twice-size file, each shown by the ordinary picture.

@@ -1,8 +1,9 @@
 // The probe's hook library: loaded into the program's process by a message hook, it
 // reads what only that process can (the menu's entries and states, the window
-// class's icon) and writes it as key=value lines into the probe's shared memory; and
-// it sends the window a WM_DPICHANGED from inside the process, where the message's
-// rectangle is the process's own memory.
+// class's icon) and writes it as key=value lines into the probe's shared memory; it
+// sends the window a WM_DPICHANGED from inside the process, where the message's
+// rectangle is the process's own memory; and it records the accessibility events
+// the program raises, which Wine hands to no other process's hook.
 #include <windows.h>
 
 #include <algorithm>
@@ -91,6 +92,52 @@ std::string describe(HWND window)
     return out;
 }
 
+// The events recorded since the last reading, as key=value lines.
+std::string recorded;
+int recordedCount = 0;
+
+void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD, DWORD)
+{
+    if (idObject != OBJID_CLIENT)
+        return;
+    const char* kind = event == EVENT_OBJECT_NAMECHANGE    ? "name"
+                       : event == EVENT_OBJECT_FOCUS       ? "focus"
+                       : event == EVENT_OBJECT_VALUECHANGE ? "value"
+                                                           : nullptr;
+    if (!kind)
+        return;
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    recorded += "event." + std::to_string(recordedCount++) + "=" + kind + "|" + utf8(name) + "|"
+                + std::to_string(idChild) + "\n";
+}
+
+// Starts recording, once: the library stays loaded from then on.
+void watch()
+{
+    static HWINEVENTHOOK hook = nullptr;
+    if (hook)
+        return;
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCWSTR>(&onEvent), &self);
+    hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, &onEvent, GetCurrentProcessId(),
+                           GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+}
+
+void answer(const std::string& text)
+{
+    if (HANDLE mapping = OpenFileMappingW(FILE_MAP_WRITE, FALSE, L"PaarfixProbeDescription")) {
+        if (void* view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0)) {
+            const std::size_t size = std::min<std::size_t>(text.size(), 65535);
+            std::memcpy(view, text.data(), size);
+            static_cast<char*>(view)[size] = '\0';
+            UnmapViewOfFile(view);
+        }
+        CloseHandle(mapping);
+    }
+}
+
 } // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK probeHook(int code, WPARAM wParam, LPARAM lParam)
@@ -98,6 +145,19 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK probeHook(int code, WPARAM wPa
     const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
     static const UINT request = RegisterWindowMessageW(L"PaarfixProbeDescribe");
     static const UINT dpiRequest = RegisterWindowMessageW(L"PaarfixProbeDpiChanged");
+    static const UINT watchRequest = RegisterWindowMessageW(L"PaarfixProbeWatch");
+    static const UINT eventsRequest = RegisterWindowMessageW(L"PaarfixProbeEvents");
+    if (code == HC_ACTION && sent->message == watchRequest) {
+        watch();
+        recorded.clear();
+        recordedCount = 0;
+        answer("watching=1\n");
+    }
+    if (code == HC_ACTION && sent->message == eventsRequest) {
+        answer(recorded + "events=" + std::to_string(recordedCount) + "\n");
+        recorded.clear();
+        recordedCount = 0;
+    }
     if (code == HC_ACTION && sent->message == dpiRequest) {
         // The shared memory holds "DPI LEFT TOP RIGHT BOTTOM".
         UINT dpi = 0;

@@ -6,7 +6,10 @@
 // the registry is in files.cpp.
 #include <windows.h>
 
+#include "accessible.h"
+
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -302,6 +305,37 @@ int url(const wchar_t* log, const wchar_t* address)
     return 0;
 }
 
+// Starts recording the accessibility events that the program raises, or gives
+// those recorded since the last time (event.N=name|CLASS|CHILD, focus, value).
+int events(bool start)
+{
+    HWND main = FindWindowW(L"TPaarfix", nullptr);
+    std::string answer;
+    if (!main || !askInside(main, start ? L"PaarfixProbeWatch" : L"PaarfixProbeEvents", "", answer)) {
+        print("error", "no answer");
+        return 1;
+    }
+    std::fputs(answer.c_str(), stdout);
+    return 0;
+}
+
+// The board and the status fields as a screen reader reads them; with a child id,
+// that cell's default action instead and what it changed.
+int accessible(LONG press)
+{
+    HWND main = FindWindowW(L"TPaarfix", nullptr);
+    HWND board = main ? FindWindowExW(main, nullptr, L"TDrawGrid", nullptr) : nullptr;
+    if (!board) {
+        print("error", "no board");
+        return 1;
+    }
+    int index = 0;
+    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (className(child) == "Edit")
+            accessibleField(child, "field." + std::to_string(index++));
+    return press > 0 ? accessiblePress(board, press) : accessibleBoard(board);
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -320,6 +354,10 @@ int wmain(int argc, wchar_t** argv)
         status = endSession();
     else if (command == "url" && argc > 3)
         status = url(argv[2], argv[3]);
+    else if (command == "watch" || command == "events")
+        status = events(command == "watch");
+    else if (command == "accessible")
+        status = accessible(argc > 2 ? std::wcstol(argv[2], nullptr, 10) : 0);
     else if (command == "dpichanged" && argc > 6)
         status = dpiChanged(utf8(argv[2]), utf8(argv[3]), utf8(argv[4]), utf8(argv[5]), utf8(argv[6]));
     else if (command == "version" && argc > 2)
@@ -336,8 +374,8 @@ int wmain(int argc, wchar_t** argv)
         status = openFile(argv[2]);
     else
         std::fprintf(stderr, "usage: probe main | box | window CAPTION | tooltips | endsession | url LOG URL"
-                             " | dpichanged DPI LEFT TOP RIGHT BOTTOM | version FILE | icon FILE | shortcut LNK"
-                             " | folders | entry | open FILE\n");
+                             " | dpichanged DPI LEFT TOP RIGHT BOTTOM | accessible [CELL] | watch | events"
+                             " | version FILE | icon FILE | shortcut LNK | folders | entry | open FILE\n");
     std::fflush(stdout);
     return status;
 }
