@@ -5,7 +5,7 @@
 
 #include <string>
 
-// The board's object and its cells (keys board_view.* and cell.1 to cell.24).
+// The board's object and its cells (keys board.* and cell.1 to cell.24).
 int accessibleBoard(HWND board);
 // A control's object, under the key.
 int accessibleField(HWND field, const std::string& key);
