@@ -55,7 +55,7 @@ done
 # The licence as it is, with Windows line ends.
 unpacked=$(mktemp -d)
 for zip in build/windows-x64/paarfix-*-win64.zip build/windows-x86/paarfix-*-win32.zip; do
-  (cd "$unpacked" && cmake -E tar xf "$top/$zip" Paarfix/LICENSE.txt)
+  (cd "$unpacked" && LC_ALL=C.UTF-8 cmake -E tar xf "$top/$zip" Paarfix/LICENSE.txt)
   if ! cmp -s <(sed 's/$/\r/' LICENSE) "$unpacked/Paarfix/LICENSE.txt"; then
     echo "test-win32: $zip: Paarfix/LICENSE.txt is not the licence" >&2
     exit 1
