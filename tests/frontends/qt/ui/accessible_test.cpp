@@ -11,19 +11,11 @@
 #include "program_fixture.h"
 #include "qt_printers.h"
 #include "rtl/cp1252.h"
-#include "timer.h"
+#include "held_timer.h"
 
 namespace {
 
-// A reveal timer that never ticks by itself: the test gives the tick.
-class HeldTimer : public platform::TTimer {
-public:
-    HeldTimer() : TTimer(nullptr, true, 1000) {}
-
-protected:
-    bool startSystemTimer(int) override { return true; }
-    void stopSystemTimer() override {}
-};
+using testsupport::HeldTimer;
 
 class AccessibleBoardTest : public ::testing::Test {
 protected:

@@ -7,20 +7,11 @@
 
 #include "modal_responder.h"
 #include "program_fixture.h"
-#include "timer.h"
+#include "held_timer.h"
 
 namespace {
 
-// A reveal timer that never ticks by itself: the test gives the tick, so that no
-// check before it can race the real second.
-class HeldTimer : public platform::TTimer {
-public:
-    HeldTimer() : TTimer(nullptr, true, 1000) {}
-
-protected:
-    bool startSystemTimer(int) override { return true; }
-    void stopSystemTimer() override {}
-};
+using testsupport::HeldTimer;
 
 // Paints at once whatever is marked for painting in the window: a synchronous
 // repaint of any part of a window first paints everything marked in it.

@@ -17,6 +17,7 @@
 
 #include "device_shot.h"
 #include "modal_responder.h"
+#include "held_timer.h"
 #include "program_fixture.h"
 
 namespace {
@@ -27,16 +28,7 @@ using testsupport::SpielkartenSet;
 const pictures::TBildSatz& Satz = pictures::Spielkarten;
 const QColor Silver(192, 192, 192);
 
-// A reveal timer that never ticks by itself: the test gives the tick, so that no
-// check before it can race the real second.
-class HeldTimer : public platform::TTimer {
-public:
-    HeldTimer() : TTimer(nullptr, true, 1000) {}
-
-protected:
-    bool startSystemTimer(int) override { return true; }
-    void stopSystemTimer() override {}
-};
+using testsupport::HeldTimer;
 
 // Each pixel of image repeated factor times each way.
 QImage repeated(const QImage& image, int factor)
