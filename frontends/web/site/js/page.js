@@ -155,17 +155,19 @@ addEventListener('error', (event) => PaarfixPage.failed(event.message));
 addEventListener('unhandledrejection', (event) => PaarfixPage.failed(event.reason));
 
 // Offline play: the service worker keeps the site once it has been visited. It is
-// registered after the page has loaded, so that it takes nothing from the start.
-// It keeps the twice-size pictures only where a screen draws from them: it is told
-// so on such a screen, and when the scale grows to more than one device pixel.
+// registered after the page has loaded, so that it takes nothing from the start;
+// even asking for the worker's readiness costs the start two milliseconds, so that
+// too waits for the load. It keeps the twice-size pictures only where a screen draws
+// from them: it is told so on such a screen, and when the scale grows to more than
+// one device pixel.
 if ('serviceWorker' in navigator) {
   addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('service worker:', error));
+    navigator.serviceWorker.ready.then(() => PaarfixPage.keepSharp());
   });
   PaarfixPage.keepSharp = () => {
     if (PaarfixPage.boardScale() <= 1 || PaarfixPage.sharpKept) return;
     PaarfixPage.sharpKept = true;
     navigator.serviceWorker.ready.then((registration) => registration.active.postMessage('sharp'));
   };
-  navigator.serviceWorker.ready.then(() => PaarfixPage.keepSharp());
 }
