@@ -94,13 +94,18 @@ const SiteFiles = {
   readAhead(url, limit) {
     const sharp = PaarfixSharp[url];
     if (!sharp || PaarfixPage.boardScale() <= 1) return;
+    this.askAhead(sharp, limit);
+  },
+
+  // Asks for the file at url now, for a later read to take: see ahead.
+  askAhead(url, limit) {
     const entry = { done: false, bytes: null };
-    entry.read = this.fetchBytes(sharp, limit).then((bytes) => {
+    entry.read = this.fetchBytes(url, limit).then((bytes) => {
       entry.done = true;
       entry.bytes = bytes;
       return bytes;
     });
-    this.ahead.set(sharp, entry);
+    this.ahead.set(url, entry);
   },
 
   // The first limit bytes of the file at url; null when there is no such file (an
@@ -142,13 +147,7 @@ const SiteFiles = {
     const files = PaarfixSets.find((set) => set[0] === url);
     if (!files) return;
     for (const file of files) {
-      const entry = { done: false, bytes: null };
-      entry.read = this.fetchBytes(file, limit).then((bytes) => {
-        entry.done = true;
-        entry.bytes = bytes;
-        return bytes;
-      });
-      this.ahead.set(file, entry);
+      this.askAhead(file, limit);
       this.readAhead(file, limit);
     }
   },
